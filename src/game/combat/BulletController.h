@@ -19,10 +19,9 @@ public:
     /// direction and the row gives the scale, so those two arguments play no part.
     static Bullet* createBullet(const BulletConfig* config, BulletType type, TeamType team, const Vec2& source,
                                 const Vec2& direction, const Vec2& target, float scale);
-    /// Starts the bullet's flight animation and hands it to the lane, in the row `heightInBand` pixels up the walk band.
+    /// Starts the bullet's flight animation and hands it to the lane, in the row `heightInBand` pixels up the walk
+    /// band.
     static void launch(Bullet* bullet, float heightInBand, RoadNode* road);
-    /// Creates and launches a bullet of the unit between two lane points.
-    static void fireFromUnit(Monster* shooter, const BulletConfig* config, Vec2 source, Vec2 target);
 
     /// True when the bullet is finished and the lane may drop it.
     static bool tickBullet(float now, float dt, Bullet* bullet, RoadNode* road);

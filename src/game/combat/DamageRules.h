@@ -13,7 +13,8 @@ class Trap;
 /// How a knock-back throws its victim, as the tables number it.
 enum FlyType : int { FT_FlyStand = 0, FT_FalldownMinor = 1, FT_FalldownSerious = 2, FT_BombFalldown = 3 };
 
-/// One unit's blow on another, with its spark, number, drops and statistics. A null, dead or frozen target takes nothing.
+/// One unit's blow on another, with its spark, number, drops and statistics. A null, dead or frozen target takes
+/// nothing.
 void hitTargetHealth(Monster* target, Monster* attacker, float scale);
 /// One unit's blow on a building, which breaks at 0 health.
 void hitTrap(Trap* trap, Monster* attacker, float now);
@@ -29,9 +30,6 @@ void bombMonsterFly(float now, Monster* unit, const Vec2& speed);
 void throwMonster(float now, Monster* unit, int flyType, Vec2 velocity);
 /// Whether a light hit interrupts what the unit is doing.
 bool isCanFlinch(Monster* unit);
-
-/// Counts a death towards the kill goal of the side that the victim was not made for, betrayed or not.
-void countKillByVictimSide(Monster* victim);
 
 /// False for the dead, the airborne, and units in a merge or a swallow.
 bool isCanHitMonster(Monster* unit);

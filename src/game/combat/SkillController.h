@@ -6,7 +6,6 @@ namespace lanehold {
 
 class Monster;
 class Trap;
-struct SkillVisualEffectConfig;
 
 /// What a skill does. The casting states decide when.
 class SkillController {
@@ -28,9 +27,6 @@ public:
     static bool onNearToEscape() { return false; }
     static bool onTickWalk() { return true; }
 };
-
-/// Plays a skill's visual effect once at the unit's feet. Nothing shows when its skeleton is missing.
-void showSkillEffect(Monster* unit, const SkillVisualEffectConfig& effect);
 
 /// The start velocity of a lob whose apex lies one tile above the higher of its two ends. `gravity` is positive.
 Vec2 getBulletStartSpeed(Vec2 source, Vec2 target, float gravity);

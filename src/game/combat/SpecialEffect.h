@@ -15,9 +15,9 @@ struct AttachEffect;
 
 enum AttachType : int {
     /// Attached by a hit, a skill or an item; ends at its end time.
-    AT_Timed = 0,
+    ATT_Timed = 0,
     /// Attached by a trap's range; ends when the unit leaves it.
-    AT_InRange = 1,
+    ATT_InRange = 1,
 };
 
 enum SpecialEffectType : int { SET_Trap = 0, SET_Monster = 1, SET_Item = 2 };
@@ -30,7 +30,7 @@ public:
     virtual SpecialEffectType getType() const = 0;
 
     const AttachEffect* attachEffect = nullptr;
-    AttachType attachType = AT_Timed;
+    AttachType attachType = ATT_Timed;
     Vec2 sourcePosition;
     float endTime = 0;
     float nextPoisonTime = 0;
