@@ -1,0 +1,231 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ObjRef.h"
+#include "engine/scene/Scene.h"
+
+namespace lanehold {
+
+class CurProgress;
+class DropOutGoodsLayer;
+class FinishCoolDownLayer;
+class GamblingMachine;
+class GameResultLayer;
+class HelpLayer;
+class HelpTalkLayer;
+class HUD;
+class LastDayBomb;
+class LoadingLayer;
+class LobbyLayer;
+class LockPayLayer;
+class MonsterBar;
+class NewGuide;
+class PauseLayer;
+class PlayerInfo;
+class PushWindowLayer;
+class RoadLevelLayer;
+class shoudongxuanze;
+class skillGuide;
+class SoldierLvUpLayer;
+class TalkLayer;
+class TransmitBelt;
+class UIManager;
+class UnlockLayer;
+
+/// Which kind of screen has the player's attention.
+enum class SceneState : int {
+    Stopped = 0,
+    Lobby = 2,
+    /// The briefing, the level-up screen or its cooldown dialog is open, over the lobby or over a result.
+    Window = 3,
+    Battle = 6,
+    /// The battle waits behind the pause screen or the slot machine.
+    Frozen = 7,
+    Result = 8,
+};
+
+/// The one scene after the title. It loads each screen once, keeps it as a child and shows or hides it on request.
+/// A screen whose layout failed to load stays null, and requests for it do nothing.
+class LevelScene : public Scene {
+public:
+    LevelScene();
+    ~LevelScene() override;
+    static LevelScene* create() { return makeAutoreleased<LevelScene>(); }
+    /// Null before the title has closed.
+    static LevelScene* shared();
+
+    /// Takes over from the running scene, behind the curtain. The start-up loaders come first.
+    virtual void runThisScene();
+    void onEnter() override;
+
+    // The start-up loaders, in the order they must run: the profile needs the tables, and of two screens the later
+    // one is asked for a touch first.
+    void loadingLobby();
+    void lodingPushWindowLayer();
+    void loadingHelp();
+    void loadingSodierLevelUpLayer();
+    void loadingFcdLayer();
+    void loadingLockPayLayer();
+    void loadingRes();
+    void loadingPlayerInfo();
+    void loadingRoadLayer();
+    void loadingTb();
+    void loadingHsLayer();
+    void loadingGbm();
+    void loadingSkillGuide();
+    void loadingNewGuide();
+
+    // These screens are not offered, so there is nothing to load.
+    void loadingSettingLayer() {}
+    void loadingAboutGameLayer() {}
+    void loadingHelperLayer() {}
+
+    /// Starts the way from the lobby into the current level.
+    void lobbyPlayClose();
+    /// Brings up the current level behind the curtain, or goes back to the lobby when it cannot be played.
+    void StartGame();
+    /// Binds the current level's tables to the battle data and resets it. False without a level row or a lane.
+    bool initBattleData();
+    void reStartGame();
+    void nextBattleLevel();
+    /// Draws the curtain that leads from a battle or its result to the lobby.
+    void leaveForLobby();
+    /// Clears the battle away. The curtain calls it while it covers the screen.
+    void returnHall();
+    /// Continues a lost battle.
+    void rescueGame();
+
+    void pauseGame();
+    void resumeGame();
+    /// Freezes the battle for a talk, during which the back key does nothing.
+    void stopLevel();
+    /// Resumes the battle only if it is still the slot machine that holds it.
+    void resumeFromGbm();
+    /// Hides a story talk and the slot machine, which would swallow every touch once the battle is over.
+    void dismissInterruptions();
+
+    SceneState getSceneState() const;
+    bool isInGame() const { return getSceneState() == SceneState::Battle; }
+    bool getCouldTouch() const { return couldTouch_; }
+    /// Closes the topmost window, or else steps out: battle to pause and back, result to lobby, lobby to quit.
+    void keyBackClicked();
+    /// Keeps what was gained since the last save. For every way of quitting.
+    void saveBeforeQuit();
+
+    PlayerInfo* getPlayerInfo() const { return playerInfo_; }
+    std::string localString(const std::string& key) const;
+    int getDiamond() const;
+    /// A negative amount spends. It never refuses: the caller tests the price first.
+    void addDiamond(int amount, bool save);
+    int getDropOutDiamonTime() const;
+    /// Saves the profile.
+    void setDropOutDiamonTime(int seconds);
+    int getBoxTime() const;
+    /// Saves the profile.
+    void setBoxTime(int seconds);
+
+    void setLobbyShow(bool show);
+    void setLobbyLabel(bool intro);
+    void setPushWindowLayerShow(bool show);
+    void setHelpLayerShow(bool show);
+    /// Mode 0 is the soldiers, 1 the buildings.
+    void setSodierLevelUpLayerShow(bool show, int mode);
+    void setgFcdLayerShow(bool show, int mode, Node* caller);
+    void setFcdPrice(int price);
+    void setLockPayShow(bool show, const std::string& place);
+    void setLockPayIndex(int index);
+    void setLockPayType(int type);
+    /// Loads the popup afresh, which makes it the first to be asked for a touch.
+    void reloadLockPayLayer();
+    void setLoadingLayerType(int type);
+    /// Showing starts the curtain's first half.
+    void setLoadingLayerShow(bool show);
+
+    void setTbShow(bool show);
+    void setHsShow(bool show);
+    /// Freezes a running battle, whether it shows or hides the machine.
+    void setGbmShow(bool show);
+    void setSkGuideShow(bool show, Vec2 screenPoint);
+    void setNewGuideShow(bool show, Vec2 screenPoint);
+    void setNewGuideShow(bool show);
+    void setTalkShow(bool show, const std::string& talkPath);
+    void setTalkAllVisable(bool visible);
+    void setHelpTalkShow(bool show, const std::string& talkPath);
+    /// Showing does nothing unless the battle is running.
+    void setPauseLayerShow(bool show);
+    void setGameResultLayerShow(bool show);
+
+    LobbyLayer* getLobbyLayer() const { return lobby_; }
+    SoldierLvUpLayer* getSoldierLayer() const { return levelUp_; }
+    LoadingLayer* getLoadingLayer() const { return curtain_; }
+    TransmitBelt* getTb() const { return cardBelt_; }
+    shoudongxuanze* getHs() const { return handSelect_; }
+    /// Where collected battle resource flies to, in world space.
+    Vec2 getAddBattleResourcePos() const;
+
+private:
+    template <class Screen>
+    Screen* loadScreen(const char* layoutFile, int zOrder, int tag = kNoTag);
+    template <class Screen>
+    Screen* loadHiddenScreen(const char* layoutFile, int zOrder, int tag = kNoTag);
+
+    void loadingLoadingLayer();
+    void loadingLastDayBomb();
+    void loadingMonstarBar();
+    void loadingDropOutGoodsLayer();
+    void loadingHUD();
+    void loadingCPLayer();
+    void loadingTalkLayer();
+    void loadingHelpTalkLayer();
+    void loadingPauseLayer();
+    void loadingGameResultLayer();
+    void loadingUnlockLayer();
+
+    void startFirstBattle();
+    void startLaterBattle();
+    void raiseOverlaysAboveBattleScreens();
+    void showSummonBarOrCardBelt();
+    void clearBattleOverlays();
+    bool isChangingPlace() const;
+    bool closeTopmostWindow();
+    void quitGame();
+
+    /// Never `Window`: windows close themselves, so that state is read off their visibility.
+    SceneState stateBeneathWindows_ = SceneState::Stopped;
+    bool bFirstStartGame_ = true;
+    bool couldTouch_ = true;
+    bool profileLoaded_ = false;
+    bool leavingLobby_ = false;
+    bool gbmHoldsBattle_ = false;
+
+    PlayerInfo* playerInfo_ = nullptr;
+    ObjRef<UIManager> uiManager_;
+
+    LobbyLayer* lobby_ = nullptr;
+    PushWindowLayer* briefing_ = nullptr;
+    HelpLayer* help_ = nullptr;
+    SoldierLvUpLayer* levelUp_ = nullptr;
+    FinishCoolDownLayer* finishCooldown_ = nullptr;
+    LockPayLayer* earlyUnlock_ = nullptr;
+    LoadingLayer* curtain_ = nullptr;
+
+    RoadLevelLayer* battle_ = nullptr;
+    TransmitBelt* cardBelt_ = nullptr;
+    shoudongxuanze* handSelect_ = nullptr;
+    GamblingMachine* slotMachine_ = nullptr;
+    skillGuide* skillGuide_ = nullptr;
+    NewGuide* newGuide_ = nullptr;
+    LastDayBomb* bombSweep_ = nullptr;
+    MonsterBar* summonBar_ = nullptr;
+    DropOutGoodsLayer* drops_ = nullptr;
+    HUD* hud_ = nullptr;
+    CurProgress* starProgress_ = nullptr;
+    TalkLayer* talk_ = nullptr;
+    HelpTalkLayer* helpTalk_ = nullptr;
+    PauseLayer* pause_ = nullptr;
+    GameResultLayer* result_ = nullptr;
+    UnlockLayer* unlock_ = nullptr;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/shell/UIBase.h"
+
+namespace lanehold {
+
+/// Announces a new wave.
+class InGamePrompt : public UIBase {
+public:
+    static InGamePrompt* create() { return makeAutoreleased<InGamePrompt>(); }
+    /// Null until its layout has been loaded.
+    static InGamePrompt* shared();
+
+    void setIconImage(const std::string& path, bool show);
+    void setLabelStr(const std::string& text);
+    void playAnim(const std::string& name);
+};
+
+}  // namespace lanehold

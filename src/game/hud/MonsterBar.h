@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "game/shell/UIBase.h"
+
+namespace lanehold {
+
+/// The summon bar: six unit slots and the battle resource that pays for them.
+class MonsterBar : public UIBase {
+public:
+    static MonsterBar* create() { return makeAutoreleased<MonsterBar>(); }
+    /// Null until its layout has been loaded.
+    static MonsterBar* shared();
+
+    /// Told of every summon that has been paid for.
+    class SelectCallback : public Ref {
+    public:
+        virtual void onSelect(int monsterIdx, int slot) = 0;
+    };
+
+    void reset();
+    void setCallback(SelectCallback* callback);
+    void checkAutoPcik();
+
+    /// An empty `imagePath` marks the slot empty.
+    void setIndexInfo(int slot, const std::string& imagePath, int cost, bool forbidden, int level);
+    void updateBuildProgress(int slot, float progress);
+
+    void setResNum(int amount);
+    void setResLimitNum(int limit);
+    void setClockProShow(bool show);
+    void updateClockPro(float percent);
+    void playAddResAnim();
+    /// In world space.
+    Vec2 getAddResourcePos() const;
+};
+
+}  // namespace lanehold

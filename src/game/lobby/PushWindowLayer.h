@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/shell/UIBase.h"
+
+namespace lanehold {
+
+/// The briefing that opens from a level's flag.
+class PushWindowLayer : public UIBase {
+public:
+    static PushWindowLayer* create() { return makeAutoreleased<PushWindowLayer>(); }
+    /// Null until its layout has been loaded.
+    static PushWindowLayer* shared();
+
+    void setShow(bool show);
+    /// True while "close" plays, after either button.
+    bool isClosing() const;
+    /// The close button; the back key presses it too.
+    void onClickX();
+};
+
+}  // namespace lanehold

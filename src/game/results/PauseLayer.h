@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/shell/UIBase.h"
+
+namespace lanehold {
+
+/// The pause screen.
+class PauseLayer : public UIBase {
+public:
+    static PauseLayer* create() { return makeAutoreleased<PauseLayer>(); }
+    /// Null until its layout has been loaded.
+    static PauseLayer* shared();
+
+    void setShow(bool show);
+    /// Closes as the continue button does, whichever way out was chosen before.
+    void closeAndContinue();
+};
+
+}  // namespace lanehold
