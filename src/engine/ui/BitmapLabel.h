@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
+
+namespace lanehold {
+
+class BitmapFont;
+
+/// Text in a bitmap font. Every glyph, spaces included, is a child sprite tagged with its position in the text in
+/// UTF-16 units; a line break, or a character that the font lacks, takes a position and has no child. A new text makes
+/// new glyphs. The label's colour and opacity multiply into them.
+class BitmapLabel : public Label {
+public:
+    struct Style {
+        TextAlignment alignment = TextAlignment::Left;
+        /// The height of a line; 0 is the font's own.
+        float fontSize = 0;
+        /// Lines break between words to stay this narrow; 0 breaks them only where the text does.
+        float wrapWidth = 0;
+        /// A wider text is drawn smaller, so that it fits; 0 for no limit.
+        float fitWidth = 0;
+    };
+
+    /// Null when the font cannot be read.
+    static BitmapLabel* create(std::string_view text, std::string_view fontPath);
+    /// Without a font the label keeps its text and shows nothing.
+    explicit BitmapLabel(BitmapFont* font);
+
+    /// The same text again costs nothing, unless glyphs were removed: then it brings them back.
+    void setString(std::string_view text) override { show(text, true); }
+    /// As `setString`, but this text breaks only at its own line breaks.
+    void setUnwrappedString(std::string_view text) { show(text, false); }
+
+    void setStyle(const Style& style);
+    const Style& getStyle() const { return style_; }
+    BitmapFont* getFont() const { return font_; }
+
+private:
+    void show(std::string_view text, bool wraps);
+    bool hasAllGlyphs() const;
+    void rebuildGlyphs();
+
+    ObjRef<BitmapFont> font_;
+    std::vector<ObjRef<Node>> glyphs_;
+    Style style_;
+    bool wraps_ = true;
+};
+
+}  // namespace lanehold
