@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lanehold {
+
+struct GameSchedule {
+    float time = 0;
+};
+
+}  // namespace lanehold
