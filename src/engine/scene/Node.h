@@ -164,7 +164,6 @@ protected:
     void setClipsChildren(bool clips) { clipsChildren_ = clips; }
 
 private:
-    void forEachChild(void (Node::*operation)());
     void stopWorkOfSubtree();
     Task* findTask(TaskKind kind, std::string_view key) const;
     void stopTasks(TaskKind kind);

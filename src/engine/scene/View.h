@@ -15,6 +15,7 @@ class TouchDispatcher;
 /// The window: it fits the design points into its pixels and turns pointers into touches.
 class View {
 public:
+    static constexpr Size kDefaultDesignSize{960.0f, kDesignHeight};
     static constexpr float kMinDesignWidth = 854.0f;
     static constexpr float kMaxDesignWidth = 1280.0f;
 
@@ -58,7 +59,7 @@ private:
     Vec2 toViewPoint(Vec2 pixel) const;
     void deliverMove(Pointer& pointer);
 
-    Size designSize_{960, kDesignHeight};
+    Size designSize_ = kDefaultDesignSize;
     ObjRef<TouchDispatcher> receiver_;
     std::map<int, Pointer> pointers_;
 };

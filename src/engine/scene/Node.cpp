@@ -1,0 +1,144 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace lanehold {
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Task* task : tasks_) task->stop();
+    for (Node* child : children_) child->parent_ = nullptr;
+}
+
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+
+Transform Node::nodeToParent() const {
+    const Vec2 turn = rotation_ == 0 ? Vec2{1, 0} : Vec2::fromAngle(-toRadians(rotation_));
+    Transform transform{turn.x * scaleX_, turn.y * scaleX_, -turn.y * scaleY_, turn.x * scaleY_};
+    const Vec2 origin = position_ - transform.apply(getAnchorPointInPoints());
+    transform.tx = origin.x;
+    transform.ty = origin.y;
+    return transform;
+}
+
+Transform Node::nodeToWorld() const {
+    return parent_ ? parent_->nodeToWorld() * nodeToParent() : nodeToParent();
+}
+
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+void Node::addChild(Node* child) {
+    if (!softAssert(child && !child->parent_, "a child must exist and have no parent")) return;
+    children_.emplace_back(child);
+    child->parent_ = this;
+    drawOrderStale_ = true;
+
+    const ObjRef<Node> held = child;
+    if (running_) child->onEnter();
+    if (transitionFinished_ && child->running_) child->onEnterTransitionDidFinish();
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) child->setZOrder(zOrder);
+    addChild(child);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (child) child->setTag(tag);
+    addChild(child, zOrder);
+}
+
+void Node::removeChild(Node* child) {
+    if (!child || child->parent_ != this) return;
+    const ObjRef<Node> held = child;
+    detachChild(child);
+    child->stopWorkOfSubtree();
+}
+
+void Node::detachChild(Node* child) {
+    if (!child || child->parent_ != this) return;
+    const ObjRef<Node> held = child;
+    if (child->running_) child->onExit();
+    child->parent_ = nullptr;
+    std::erase_if(children_, [child](const Node* other) { return other == child; });
+    drawOrderStale_ = true;
+}
+
+void Node::removeAllChildren() {
+    for (Node* child : Children(children_)) removeChild(child);
+}
+
+void Node::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [tag](Node* child) { return child->tag_ == tag; });
+    return found == children_.end() ? nullptr : found->get();
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_ && zOrder != zOrder_) parent_->drawOrderStale_ = true;
+    zOrder_ = zOrder;
+}
+
+// These walk a copy and look at each child's own state, because a child may add and remove siblings meanwhile.
+
+void Node::onEnter() {
+    running_ = true;
+    for (Node* child : Children(children_)) {
+        if (running_ && child->parent_ == this && !child->running_) child->onEnter();
+    }
+}
+
+void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
+    for (Node* child : Children(children_)) {
+        if (child->parent_ == this && child->running_ && !child->transitionFinished_)
+            child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::onExit() {
+    running_ = transitionFinished_ = false;
+    for (Node* child : Children(children_)) {
+        if (child->parent_ == this && child->running_) child->onExit();
+    }
+}
+
+void Node::visit(Renderer& renderer, const DrawState& parent) {
+    if (!visible_) return;
+    const DrawState own{parent.transform * nodeToParent(), modulate(parent.color, withOpacity(color_, opacity_))};
+    if (children_.empty()) return draw(renderer, own);
+
+    const DrawState below{own.transform, cascade_ ? own.color : parent.color};
+    if (clipsChildren_) renderer.pushClip(own.transform.apply(Rect::at({}, contentSize_)));
+    const std::vector<Node*>& order = drawOrder();
+    auto child = order.begin();
+    for (; child != order.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
+    draw(renderer, own);
+    for (; child != order.end(); ++child) (*child)->visit(renderer, below);
+    if (clipsChildren_) renderer.popClip();
+}
+
+const std::vector<Node*>& Node::drawOrder() {
+    if (std::exchange(drawOrderStale_, false)) {
+        drawOrder_.assign(children_.begin(), children_.end());
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                         [](const Node* left, const Node* right) { return left->zOrder_ < right->zOrder_; });
+    }
+    return drawOrder_;
+}
+
+}  // namespace lanehold
