@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/base/ObjRef.h"
+#include "engine/base/Cache.h"
 
 namespace lanehold {
 
@@ -32,7 +30,7 @@ public:
 private:
     bool addRegion(Texture* page, std::string_view fields);
 
-    std::map<std::string, ObjRef<SpriteFrame>, std::less<>> regions_;
+    Cache<SpriteFrame> regions_;
 };
 
 }  // namespace lanehold

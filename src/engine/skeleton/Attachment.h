@@ -1,15 +1,13 @@
 #pragma once
 
-#include <array>
 #include <variant>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/ObjRef.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace lanehold {
-
-class SpriteFrame;
 
 /// Where something sits in its parent's space. The rotation is counter-clockwise degrees.
 struct Placement {
@@ -29,13 +27,15 @@ public:
 
     SpriteFrame* region() const { return region_; }
     const Placement& placement() const { return placement_; }
-    /// The trimmed picture in its bone's space: bottom-left, bottom-right, top-right, top-left.
-    const std::array<Vec2, 4>& corners() const { return corners_; }
+    /// Of the trimmed picture, in its bone's space.
+    const Corners& corners() const { return corners_; }
+    const Corners& textureCoordinates() const { return textureCoordinates_; }
 
 private:
     ObjRef<SpriteFrame> region_;
     Placement placement_;
-    std::array<Vec2, 4> corners_;
+    Corners corners_{};
+    Corners textureCoordinates_{};
 };
 
 /// An invisible polygon on a bone, for hit tests.

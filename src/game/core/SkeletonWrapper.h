@@ -71,8 +71,7 @@ private:
 
     void showSkeleton(SkeletonNode* skeleton);
     void animationStateEvent(const TrackEvent& event);
-    void completeAnimation(const std::string& name);
-    ObjRef<AnimCallbackBase> takeCallback(const std::string& name);
+    void tellCallback(const std::string& name, AnimEventType event);
     void carryChildren();
 
     ObjRef<SkeletonNode> skeleton_;
