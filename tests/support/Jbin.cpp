@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace lanehold::test {
+namespace lanehold {
 namespace {
 
 template <class T>
@@ -60,4 +60,4 @@ std::string Jbin::encoded() const {
     return bytes;
 }
 
-}  // namespace lanehold::test
+}  // namespace lanehold

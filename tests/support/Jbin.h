@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace lanehold::test {
+namespace lanehold {
 
 /// A JBIN document under construction: `Jbin::object({{"name", "root"}, {"x", 1.5}})`.
 class Jbin {
@@ -39,4 +39,4 @@ private:
     std::vector<Jbin> children_;
 };
 
-}  // namespace lanehold::test
+}  // namespace lanehold

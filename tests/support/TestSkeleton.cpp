@@ -4,7 +4,7 @@
 
 #include "engine/io/FileUtils.h"
 
-namespace lanehold::test {
+namespace lanehold {
 
 TestSkeleton::TestSkeleton() {
     document_["bones"].add(Jbin::object({{"name", "root"}}));
@@ -63,4 +63,4 @@ void TestSkeleton::write(const std::string& name, const std::string& atlas) cons
     EXPECT_TRUE(files::writeFileAtomically(files::fullPath(name + ".atlas"), atlas));
 }
 
-}  // namespace lanehold::test
+}  // namespace lanehold

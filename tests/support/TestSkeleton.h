@@ -5,7 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "support/Jbin.h"
 
-namespace lanehold::test {
+namespace lanehold {
 
 /// Writes small skeleton files. Each starts with a bone "root" at the origin and needs no pictures:
 ///
@@ -42,4 +42,4 @@ private:
     Jbin document_;
 };
 
-}  // namespace lanehold::test
+}  // namespace lanehold
