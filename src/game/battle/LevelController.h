@@ -1,8 +1,8 @@
 #pragma once
 
-namespace lanehold {
+#include "game/config/LevelConfig.h"
 
-class LevelConfig;
+namespace lanehold {
 
 /// A cursor that walks a wave file against the battle clock. It holds no pointer to its file.
 struct WaveDynamic {
@@ -24,9 +24,18 @@ struct WaveDynamic {
     bool newBatch = false;
 };
 
+/// The rows that a cursor stands on: both or neither.
+struct WavePosition {
+    bool exists() const { return batch != nullptr; }
+
+    const LevelConfig::WaveConfig* wave = nullptr;
+    const LevelConfig::BatchConfig* batch = nullptr;
+};
+
 /// Moves a wave cursor. One that comes to a missing file, wave or batch goes inactive.
 class LevelController {
 public:
+    static WavePosition locate(const WaveDynamic& cursor, const LevelConfig* config);
     static void initDynamic(float now, WaveDynamic& cursor, const LevelConfig* config, int wave);
     /// Whether a unit is due. Only then are the outputs written, and a new wave is reported only once.
     static bool isNpcNeedCreate(float now, WaveDynamic& cursor, const LevelConfig* config, bool& outNewWave,

@@ -85,8 +85,8 @@ public:
     void lobbyPlayClose();
     /// Brings up the current level behind the curtain, or goes back to the lobby when it cannot be played.
     void StartGame();
-    /// Binds the current level's tables to the battle data and resets it. False without a level row or a lane.
-    bool initBattleData();
+    /// Binds the current level's tables to the battle data and resets it. The level must be playable.
+    void initBattleData();
     void reStartGame();
     void nextBattleLevel();
     /// Draws the curtain that leads from a battle or its result to the lobby.
@@ -165,10 +165,14 @@ public:
     Vec2 getAddBattleResourcePos() const;
 
 private:
+    struct Placement;
+
     template <class Screen>
-    Screen* loadScreen(const char* layoutFile, int zOrder, int tag = kNoTag);
+    Screen* addScreen(Screen* screen, const Placement& placement);
     template <class Screen>
-    Screen* loadHiddenScreen(const char* layoutFile, int zOrder, int tag = kNoTag);
+    Screen* loadScreen(const Placement& placement);
+    template <class Screen>
+    Screen* loadHiddenScreen(const Placement& placement);
 
     void loadingLoadingLayer();
     void loadingLastDayBomb();
@@ -185,8 +189,10 @@ private:
     void startFirstBattle();
     void startLaterBattle();
     void raiseOverlaysAboveBattleScreens();
+    void showBattleScreens(bool show);
     void showSummonBarOrCardBelt();
     void clearBattleOverlays();
+    void stayInLobby();
     bool isChangingPlace() const;
     bool closeTopmostWindow();
     void quitGame();
@@ -195,8 +201,8 @@ private:
     SceneState stateBeneathWindows_ = SceneState::Stopped;
     bool bFirstStartGame_ = true;
     bool couldTouch_ = true;
-    bool profileLoaded_ = false;
-    bool leavingLobby_ = false;
+    /// From the choice to leave the lobby or the battle until the curtain has made the switch.
+    bool leaving_ = false;
     bool gbmHoldsBattle_ = false;
 
     PlayerInfo* playerInfo_ = nullptr;

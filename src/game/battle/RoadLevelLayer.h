@@ -108,7 +108,6 @@ public:
     /// Null for a trap without an icon.
     InGameTowerIcon* findTowerIcon(int trapID) const { return towerIcons_.find(std::to_string(trapID)); }
     void removeTowerIcon(int trapID) { towerIcons_.remove(std::to_string(trapID)); }
-    void setTowerIconPos(Vec2 screenPoint, InGameTowerIcon* icon);
 
     /// Queues the units won on three reels. A reel's value is level * number of unit types + monster index.
     void gamblingCallBack(const std::vector<int>& reels, bool bigWin);
@@ -165,6 +164,8 @@ private:
     void tickTeachPan(float dt);
     void tickBombSweep(float dt);
     void endAfterTalk(const std::string& talkPath, LevelState stateWithoutTalk, float dt);
+    /// Opens a story talk with its elements hidden.
+    void loadTalk(const std::string& talkPath);
 
     // The running battle.
     void tickWorld(float dt);
@@ -184,24 +185,27 @@ private:
     void showHelpTalk(const std::string& talkPath, float dt);
     void showLanePointer(float offsetX, float dt);
     void leaveTeach();
+    bool isInTrapLesson() const;
 
     // The camera.
     float getCameraTravel() const;
     void startPan(float target);
+    /// True on the last frame.
     bool stepPan(float dt);
-    void glideCamera(float dt);
-    void showCamera();
+    void moveCamera(float dt);
+    void placeLane(float x);
     void showCameraOnRadar(float cameraValue);
     void updateBackgroundLayersPosition();
 
     // Touches.
     Trap* getOperatedTrap() const;
     TrapHit findTrapAt(Vec2 location) const;
-    void beginOperateTouch(Trap* trap, Vec2 location, bool showCancel);
+    void onTeachTouchBegan(Vec2 location);
+    /// True when the touch aims the trap, false when it calls the operation off through the trap's icon.
+    bool beginOperateTouch(Trap* trap, Vec2 location, bool showCancel);
     void aimTrap(Trap* trap, Vec2 location);
     void finishAiming(Trap* trap, bool calledOff);
-    bool isCallingOff(Trap* trap, Vec2 location) const;
-    void letGo(Vec2 location, bool cancelled);
+    void letGo(bool calledOff);
     void stopDrag();
     void onTeachTap(Vec2 location);
     void onTap(Vec2 location);

@@ -84,6 +84,8 @@ public:
     void addAutoDeadCallMonster(Vec2 position, Trap* trap, float now);
     void releaseAutoDeadCallSpace(int trapID);
     void addManualDeadCallMonster(Trap* trap, float now);
+    /// Lets a new unit, whose walk height is set, rise for the player as one that `trap` has raised.
+    void addRaisedMonster(Monster* unit, Vec2 position, int level, const Trap* trap, float now);
 
     void addBullet(Bullet* bullet);
     /// Removes every bullet for which `isFinished` is true. One added on the way is visited too.
@@ -102,6 +104,7 @@ public:
 private:
     static constexpr int kDefaultLength = 1920;
 
+    void placeBuilding(ObjRef<Trap>& place, Trap* building);
     void takeOffLane(Monster* monster);
     void takeOffLane(Trap* trap);
 

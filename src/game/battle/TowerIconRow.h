@@ -10,14 +10,14 @@
 namespace lanehold {
 
 class InGameTowerIcon;
-class RoadLevelLayer;
+class Node;
 class Trap;
 
 /// The icons through which the player works the traps, keyed and visited by trap id as text.
 /// The first five of a battle get a slot; a slot is never given twice.
 class TowerIconRow {
 public:
-    explicit TowerIconRow(RoadLevelLayer& layer) : layer_(layer) {}
+    explicit TowerIconRow(Node& layer) : layer_(layer) {}
 
     void add(const std::string& id, Trap* trap);
     void remove(const std::string& id);
@@ -43,8 +43,9 @@ private:
 
     InGameTowerIcon* loadIcon(Trap* trap);
     void takeSlot(Entry& entry);
+    void setTowerIconPos(Vec2 screenPoint, InGameTowerIcon* icon) const;
 
-    RoadLevelLayer& layer_;
+    Node& layer_;
     std::map<std::string, Entry> entries_;
     int slotsTaken_ = 0;
 };

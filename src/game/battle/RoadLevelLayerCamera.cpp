@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "game/battle/BackgroundLayer.h"
+#include "game/battle/LevelScene.h"
+#include "game/battle/RoadLevelLayer.h"
+#include "game/battle/RoadNode.h"
+#include "game/hud/HUD.h"
+
+namespace lanehold {
+namespace {
+
+constexpr float kPanPerFrame = 32;
+
+}  // namespace
+
+float RoadLevelLayer::getCameraTravel() const {
+    return road_ ? std::max(0.0f, static_cast<float>(road_->getMaxLength()) - winSize().width) : 0;
+}
+
+void RoadLevelLayer::setRadarUpdatePos(float fraction) {
+    camera_.setCurValue(-getCameraTravel() * fraction);
+}
+
+void RoadLevelLayer::moveCamera(float dt) {
+    if (!drag_.bDrag) camera_.update(curTime_, dt);
+    placeLane(camera_.getCurValue());
+}
+
+void RoadLevelLayer::placeLane(float x) {
+    road_->setPositionX(x);
+    updateBackgroundLayersPosition();
+}
+
+void RoadLevelLayer::updateBackgroundLayersPosition() {
+    for (BackgroundLayer* background : backgrounds_) background->follow(road_->getPositionX());
+}
+
+void RoadLevelLayer::showCameraOnRadar(float cameraValue) {
+    const float travel = getCameraTravel();
+    if (HUD* hud = HUD::shared()) hud->setRadarViewBoxPos(travel > 0 ? -cameraValue / travel : 0);
+}
+
+void RoadLevelLayer::startPan(float target) {
+    const float distance = target - camera_.getCurValue();
+    panSpeed_ = distance > 0 ? kPanPerFrame : -kPanPerFrame;
+    panFrames_ = static_cast<int>(distance / panSpeed_);
+    closeAllWin();
+}
+
+bool RoadLevelLayer::stepPan(float dt) {
+    camera_.setCurValue(camera_.getCurValue() + panSpeed_);
+    moveCamera(dt);
+    tickTowerIcon();
+    return --panFrames_ <= 0;
+}
+
+void RoadLevelLayer::beginBatchTalk(const std::string& talkPath, float fraction) {
+    startPan(-getCameraTravel() * fraction);
+    setWaitTalk();
+    loadTalk(talkPath);
+}
+
+void RoadLevelLayer::tickWaitTalk(float dt) {
+    if (!stepPan(dt)) return;
+    LevelScene::shared()->stopLevel();
+    pauseGame();
+    LevelScene::shared()->setTalkAllVisable(true);
+}
+
+}  // namespace lanehold
