@@ -20,10 +20,11 @@ class AvatarSkeleton;
 class HaemalStrand;
 class MonsterBullet;
 class ResourceManager;
+class SkeletonWrapper;
 class SpecialEffectInfo;
 class Sprite;
-struct MonsterConfig;
-struct MonsterUpgradeConfig;
+class MonsterConfig;
+class MonsterUpgradeConfig;
 
 namespace MonsterFSM {
 class StateBase;
@@ -96,6 +97,10 @@ public:
     void setPosition(Vec2 position) override;
     /// Puts the unit at `x` on its own row of the walk band.
     void placeOnRow(float x);
+    /// Makes the height at which the unit is now its row.
+    void adoptRowFromPosition();
+    /// Beyond either end of the lane.
+    bool isOffLane() const;
     int getDirection() const { return direction_; }
     void setDirection(int direction) { direction_ = direction; }
     /// Sets the direction and turns the body the same way.
@@ -117,6 +122,8 @@ public:
     // Looks.
     AvatarSkeleton* getAvatar() const { return avatar_; }
     void setAvatar(AvatarSkeleton* avatar);
+    /// The avatar's skeleton view; null when either is missing.
+    SkeletonWrapper* getBody() const;
     /// The lane adds the shadow as its own child, so that it stays on the ground.
     Sprite* getShadow() const { return shadow_; }
     float getShadowOffset() const { return shadowOffset_; }
@@ -216,6 +223,7 @@ public:
     /// The unit is a corpse that a dead-call trap has reserved.
     bool getWaitToDeadCall() const { return waitToDeadCall_; }
     void setWaitToDeadCall(bool reserved) { waitToDeadCall_ = reserved; }
+    int getDeadCallTrapID() const { return deadCallTrapID_; }
     void setDeadCallTrapID(int trapID) { deadCallTrapID_ = trapID; }
     /// Marks an automatic raise, which counts against its trap's limit until `releaseAutoDeadCallSpace`.
     void takeAutoDeadCallSpace() { holdsAutoDeadCallSpace_ = true; }

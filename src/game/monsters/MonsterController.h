@@ -9,8 +9,8 @@ class ConfigManager;
 class Monster;
 class ResourceManager;
 class RoadNode;
-struct MonsterConfig;
-struct PresetMonsterConfig;
+class MonsterConfig;
+class PresetMonsterConfig;
 
 /// Makes units, does their per-frame work and keeps the summon bar in step with the summon slots.
 /// A new unit is autoreleased and on no lane: the caller places it and starts its state machine within the frame.
@@ -40,6 +40,8 @@ public:
 
     /// Counts a death for the kill goal of the side opposite the victim's home team.
     static void countKill(const Monster* victim);
+    /// The same for the player's goal or the enemy's, whichever side the victim was made for.
+    static void countKill(const Monster* victim, bool byPlayer);
 
     /// Shows each summon slot's cooldown on the bar.
     static void tickMonsterBuild(float now);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Ref.h"
+#include "game/core/StateMachine.h"
 #include "game/monsters/MonsterState.h"
 
 namespace lanehold {
@@ -19,28 +19,17 @@ namespace MonsterFSM {
 inline constexpr std::string_view kSkillIndex = "skillIndex";
 inline constexpr std::string_view kSwallowAddHealth = "swallowAddHealth";
 
-class StateBase : public Ref {
+class StateBase : public stateMachine::State<Monster, MonsterState, MonsterState::Stay> {
 public:
-    virtual bool init() { return true; }
-    virtual void onEnter(float now) = 0;
-    virtual void onExit() {}
-    /// The next state, or `Stay`.
-    virtual MonsterState onTick(float /*now*/, float /*dt*/) { return MonsterState::Stay; }
     /// Follows `onExit`. A state that holds something together with the states after it (a place in a barrack, the
     /// partners of a merge) lets go of it here when `next` does not carry it on.
     virtual void onHandOver(MonsterState /*next*/, float /*now*/) {}
-
-    void bind(Monster* owner, MonsterState state);
-    Monster* getOwner() const { return owner_; }
-    MonsterState getState() const { return state_; }
 
     /// Named values stay on the state after it is left.
     int getIntValue(std::string_view name, int fallback) const;
     void setIntValue(std::string_view name, int value);
 
 private:
-    Monster* owner_ = nullptr;
-    MonsterState state_ = MonsterState::Idle;
     std::map<std::string, int, std::less<>> values_;
 };
 

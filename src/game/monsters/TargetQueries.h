@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace lanehold {
 
 class Monster;
 class MonsterContainer;
+
+/// How far apart two x positions are, without the fraction of a pixel.
+inline float wholeDistance(float x1, float x2) {
+    return std::abs(std::trunc(x1 - x2));
+}
 
 // Each query reads the living units between x1 and x2, given in either order. Distances are whole pixels, and a tie
 // goes to the unit that the grid lists first.
