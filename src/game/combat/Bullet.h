@@ -7,7 +7,7 @@
 namespace lanehold {
 
 class SkeletonWrapper;
-struct BulletConfig;
+class BulletConfig;
 
 enum BulletType : int { BT_Trap = 0, BT_Monster = 1, BT_Item = 2 };
 

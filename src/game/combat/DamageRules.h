@@ -9,9 +9,20 @@ namespace lanehold {
 
 class Monster;
 class Trap;
+enum FloatNumType : int;
 
 /// How a knock-back throws its victim, as the tables number it.
-enum FlyType : int { FT_FlyStand = 0, FT_FalldownMinor = 1, FT_FalldownSerious = 2, FT_BombFalldown = 3 };
+enum FlyType : int { FT_None = -1, FT_FlyStand = 0, FT_FalldownMinor = 1, FT_FalldownSerious = 2, FT_BombFalldown = 3 };
+
+/// One step of a damage calculation.
+constexpr int scaleDamage(int damage, float factor) {
+    return static_cast<int>(static_cast<float>(damage) * factor);
+}
+
+/// Shows a number over the unit that drifts the way the unit would be thrown.
+void showFloatNum(Monster* unit, int value, FloatNumType type);
+/// Counts a death for the player's kill goal and the kills by career.
+void bookKillByPlayer(const Monster* victim);
 
 /// One unit's blow on another, with its spark, number, drops and statistics. A null, dead or frozen target takes
 /// nothing.
@@ -27,6 +38,7 @@ void hitMonsterFly(float now, Monster* target, Monster* attacker, float probabil
 /// Blasts the unit into the air whatever its shield. `speed` is in tiles per second.
 void bombMonsterFly(float now, Monster* unit, const Vec2& speed);
 /// Enters the state of the fly type, if it names one, and gives the unit that velocity in pixels per second.
+/// The frozen, the dead and the escaping stay as they are.
 void throwMonster(float now, Monster* unit, int flyType, Vec2 velocity);
 /// Whether a light hit interrupts what the unit is doing.
 bool isCanFlinch(Monster* unit);

@@ -6,9 +6,9 @@ namespace lanehold {
 
 class DropOutGoods;
 class Monster;
-struct BattleResourcesConfig;
-struct DiamondProductConfig;
-struct DropOutConfig;
+class BattleResourcesConfig;
+class DiamondProductConfig;
+class LevelProductConfig;
 
 /// Rolls and builds what hurt and killed enemies leave behind. Points are in world space.
 class DropOutGoodsController {
@@ -28,7 +28,7 @@ public:
     /// The drop of one table row; null when the table has no such row.
     static DropOutGoods* createDropOutGoods(int rowIndex, const BattleResourcesConfig& table);
     static DropOutGoods* createDropOutGoods(int rowIndex, const DiamondProductConfig& table, float multiple);
-    static DropOutGoods* createDropOutGoods(int rowIndex, const DropOutConfig& table);
+    static DropOutGoods* createDropOutGoods(int rowIndex, const LevelProductConfig& table);
 
     /// Puts the drop on the lane and pops it. `index` fans out the drops of one roll.
     static void dropOutGoodsAnim(DropOutGoods* goods, Vec2 point, int index);

@@ -38,6 +38,7 @@ private:
 
     static inline LastDayBomb* shared_ = nullptr;
 
+    /// Null where the layout did not load: such a bomb counts as finished once the pan reaches it.
     std::vector<Bomb*> bombs_;
     bool playing_ = false;
     int bombNum_ = 1;

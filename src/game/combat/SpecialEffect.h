@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/ObjRef.h"
@@ -11,7 +12,8 @@ namespace lanehold {
 class Monster;
 class SkeletonWrapper;
 class Trap;
-struct AttachEffect;
+class AttachEffect;
+struct SkillEffect;
 
 enum AttachType : int {
     /// Attached by a hit, a skill or an item; ends at its end time.
@@ -86,6 +88,8 @@ void applySpecialEffect(float now, Monster* target, Monster* attacker, const Att
 /// Gives the unit a record from a unit or an item, and shows it.
 void addSourcedEffect(Monster* target, int sourceID, SpecialEffectInfo* effect);
 
+/// Whether that list of any of the unit's skill effects holds the key.
+bool isListedBySkillEffect(Monster* unit, std::vector<int> SkillEffect::*list, int key);
 /// Whether one of the unit's skill effects blocks the hits of that type of trap.
 bool isUseShield(int trapType, Monster* unit);
 /// Always true: only the unit's own `ignoreTrapType` list exempts it.

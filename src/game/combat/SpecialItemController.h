@@ -7,7 +7,7 @@
 namespace lanehold {
 
 class Monster;
-struct AttachEffect;
+class AttachEffect;
 
 /// Drops that act at once instead of flying to a counter: they pay, end the summon cooldowns, or drop a missile.
 class SpecialItemController {

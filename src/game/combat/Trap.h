@@ -17,7 +17,7 @@ namespace lanehold {
 
 class AnimCallbackBase;
 class TrapPartSkeleton;
-struct TrapConfig;
+class TrapConfig;
 
 /// One building on the lane: built, preset, temporary, or a team's stronghold. It decides little itself: `TrapFSM` and
 /// `TrapController` drive it. `InputCommand::createTrap` makes one from a table row. Its rectangles are in pixels.

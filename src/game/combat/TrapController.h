@@ -9,7 +9,7 @@ class InGameTowerIcon;
 class Monster;
 class SpecialEffectInfo;
 class Trap;
-struct BulletConfig;
+class BulletConfig;
 
 /// A trap's work outside its state machine: its upkeep, and what its hit does to a unit.
 class TrapController {

@@ -16,6 +16,11 @@ class AnimCallbackBase;
 class SkeletonWrapper;
 class Sprite;
 
+/// The point stretched by the node's x and y scale.
+inline Vec2 scaledBy(const Node& node, Vec2 point) {
+    return {point.x * node.getScaleX(), point.y * node.getScaleY()};
+}
+
 /// One skeleton of a trap, with the name, track and loop flag of each of the trap's animations.
 /// Without a skeleton it shows nothing and has no bones.
 class TrapPartSkeleton : public Node {
@@ -44,7 +49,7 @@ private:
         bool loop = false;
     };
 
-    Animation& animation(TrapAnimation index) { return animations_[static_cast<std::size_t>(index)]; }
+    Animation& animation(TrapAnimation index) { return animations_[indexOf(index)]; }
 
     SkeletonWrapper* skeleton_ = nullptr;
     std::array<Animation, kTrapAnimationCount> animations_;
