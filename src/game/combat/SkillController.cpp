@@ -11,7 +11,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/SkillConfig.h"
 #include "game/config/Tile.h"
-#include "game/core/AvatarSkeleton.h"
 #include "game/core/SkeletonWrapper.h"
 #include "game/core/Utility.h"
 #include "game/monsters/Monster.h"
@@ -87,7 +86,7 @@ void heal(const Monster* caster, Monster* target, const SkillAddHealthConfig& co
 }
 
 void shoot(Monster* caster, const Monster* target, const BulletConfig* row) {
-    SkeletonWrapper* body = caster->getAvatar()->getSkeleton();
+    SkeletonWrapper* body = caster->getBody();
     Vec2 head;
     Vec2 headDirection;
     if (!row || !body || !body->getBonePoint("Head", head, headDirection)) return;

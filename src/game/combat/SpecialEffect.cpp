@@ -16,11 +16,6 @@
 namespace lanehold {
 namespace {
 
-/// Null for a unit whose skeleton is missing: it still feels its effects, but cannot show them.
-SkeletonWrapper* bodyOf(const Monster* unit) {
-    return unit->getAvatar() ? unit->getAvatar()->getSkeleton() : nullptr;
-}
-
 SkeletonWrapper* createAttachment(const AttachEffect& row) {
     if (row.attachment.bone.empty()) return nullptr;
     SkeletonWrapper* view =
@@ -30,20 +25,20 @@ SkeletonWrapper* createAttachment(const AttachEffect& row) {
 }
 
 void hangAttachment(const Monster* unit, const SpecialEffectInfo& effect) {
-    SkeletonWrapper* body = bodyOf(unit);
+    SkeletonWrapper* body = unit->getBody();
     if (body && effect.attachment) body->addChildSkeleton(effect.attachEffect->attachment.bone, effect.attachment);
 }
 
 /// Brings the tint up to date, and hides or shows the body if the row is one that hides.
 void updateLook(Monster* unit, const AttachEffect& row, bool applies) {
-    SkeletonWrapper* body = bodyOf(unit);
+    SkeletonWrapper* body = unit->getBody();
     if (!body) return;
     body->setColor(getEffectColor(unit));
     if (row.hasFlag(TEF_Hide) && body->getSkeleton()) body->getSkeleton()->setVisible(!applies);
 }
 
 void updateSizeAndSide(Monster* unit, const AttachEffect& row, bool applies) {
-    if (SkeletonWrapper* body = bodyOf(unit); body && row.hasFlag(TEF_Scale))
+    if (SkeletonWrapper* body = unit->getBody(); body && row.hasFlag(TEF_Scale))
         body->setScale(unit->getAvatar()->getConfig()->scale * getEffectScale(unit));
     if (row.hasFlag(TEF_BetrayTeam)) unit->betrayTeam(applies);
 }
@@ -105,7 +100,8 @@ void addSourcedEffect(Monster* target, int sourceID, SpecialEffectInfo* effect) 
 
 void TrapController::onBeforeRemoveEffect(Monster* unit, SpecialEffectInfo* effect) {
     effect->stillApplies = false;
-    if (SkeletonWrapper* body = bodyOf(unit); body && effect->attachment) body->removeChildSkeleton(effect->attachment);
+    if (SkeletonWrapper* body = unit->getBody(); body && effect->attachment)
+        body->removeChildSkeleton(effect->attachment);
     effect->attachment = nullptr;
     updateLook(unit, *effect->attachEffect, false);
     updateSizeAndSide(unit, *effect->attachEffect, false);
