@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ObjRef.h"
@@ -18,7 +19,7 @@ public:
     using Translator = const std::string& (*)(std::string_view key);
 
     /// For every reader: where the texts that layouts write as "$key" come from.
-    static void setTranslator(Translator translator);
+    static void setTranslator(Translator translator) { translator_ = translator; }
 
     explicit LayoutReader(LoaderLibrary* loaders);
 
@@ -32,7 +33,11 @@ public:
 private:
     friend class LayoutDocument;
 
+    static inline Translator translator_ = nullptr;
+
     ObjRef<LoaderLibrary> loaders_;
+    /// Started last of all, so that no timeline takes another's first values for the layout's own.
+    std::vector<std::pair<Node*, std::string>> autoplays_;
     std::vector<std::string> problems_;
 };
 

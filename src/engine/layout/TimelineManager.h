@@ -28,6 +28,7 @@ public:
     explicit TimelineManager(Node& root);
     ~TimelineManager() override;
 
+    /// Only before the first `run`.
     void add(Timeline timeline);
     /// Null for an unknown name.
     const Timeline* find(std::string_view name) const;
@@ -45,8 +46,8 @@ public:
 private:
     friend class TimelineRun;
 
-    void start(const Timeline& timeline);
-    void complete(const Timeline& timeline);
+    void start(const Timeline& timeline, float time);
+    void complete(const Timeline& timeline, float overtime);
 
     Node& root_;
     std::vector<Timeline> timelines_;

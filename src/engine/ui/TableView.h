@@ -79,8 +79,8 @@ protected:
 
 private:
     bool isVertical() const { return getDirection() == ScrollDirection::Vertical; }
-    int cellCount() const { return static_cast<int>(cellEdges_.size()) - 1; }
     float distanceIntoList(Vec2 containerPoint) const;
+    /// -1 before the first cell, and the number of cells after the last.
     int indexAtDistance(float distance) const;
     void measureCells();
     void showCell(int index);
