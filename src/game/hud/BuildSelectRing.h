@@ -11,7 +11,12 @@ class BuildSelectRing : public UIBase {
 public:
     static BuildSelectRing* create() { return makeAutoreleased<BuildSelectRing>(); }
     /// Null until its layout has been loaded.
-    static BuildSelectRing* shared();
+    static BuildSelectRing* shared() { return shared_; }
+
+    BuildSelectRing() { shared_ = this; }
+    ~BuildSelectRing() override {
+        if (shared_ == this) shared_ = nullptr;
+    }
 
     void calTrapData();
     void updateTrapData(int battleResource);
@@ -20,6 +25,9 @@ public:
     void setShowPos(Vec2 worldPoint);
     void setPosInRoad(Vec2 lanePoint);
     void setShow(bool show);
+
+private:
+    static inline BuildSelectRing* shared_ = nullptr;
 };
 
 }  // namespace lanehold

@@ -9,10 +9,18 @@ class CurProgress : public UIBase {
 public:
     static CurProgress* create() { return makeAutoreleased<CurProgress>(); }
     /// Null until its layout has been loaded.
-    static CurProgress* shared();
+    static CurProgress* shared() { return shared_; }
+
+    CurProgress() { shared_ = this; }
+    ~CurProgress() override {
+        if (shared_ == this) shared_ = nullptr;
+    }
 
     void initLevelData();
     void tick();
+
+private:
+    static inline CurProgress* shared_ = nullptr;
 };
 
 }  // namespace lanehold

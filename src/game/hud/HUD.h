@@ -9,7 +9,12 @@ class HUD : public UIBase {
 public:
     static HUD* create() { return makeAutoreleased<HUD>(); }
     /// Null until its layout has been loaded.
-    static HUD* shared();
+    static HUD* shared() { return shared_; }
+
+    HUD() { shared_ = this; }
+    ~HUD() override {
+        if (shared_ == this) shared_ = nullptr;
+    }
 
     void initData(int laneLength, int gems);
     /// Below 1 there is no countdown.
@@ -32,6 +37,9 @@ public:
     /// In world space.
     Vec2 getDiamondIconPos() const;
     Size getBkgSize() const;
+
+private:
+    static inline HUD* shared_ = nullptr;
 };
 
 }  // namespace lanehold

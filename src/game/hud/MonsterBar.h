@@ -11,7 +11,12 @@ class MonsterBar : public UIBase {
 public:
     static MonsterBar* create() { return makeAutoreleased<MonsterBar>(); }
     /// Null until its layout has been loaded.
-    static MonsterBar* shared();
+    static MonsterBar* shared() { return shared_; }
+
+    MonsterBar() { shared_ = this; }
+    ~MonsterBar() override {
+        if (shared_ == this) shared_ = nullptr;
+    }
 
     /// Told of every summon that has been paid for.
     class SelectCallback : public Ref {
@@ -34,6 +39,9 @@ public:
     void playAddResAnim();
     /// In world space.
     Vec2 getAddResourcePos() const;
+
+private:
+    static inline MonsterBar* shared_ = nullptr;
 };
 
 }  // namespace lanehold

@@ -9,9 +9,17 @@ class GameResultLayer : public UIBase {
 public:
     static GameResultLayer* create() { return makeAutoreleased<GameResultLayer>(); }
     /// Null until its layout has been loaded.
-    static GameResultLayer* shared();
+    static GameResultLayer* shared() { return shared_; }
+
+    GameResultLayer() { shared_ = this; }
+    ~GameResultLayer() override {
+        if (shared_ == this) shared_ = nullptr;
+    }
 
     void setShow(bool show);
+
+private:
+    static inline GameResultLayer* shared_ = nullptr;
 };
 
 }  // namespace lanehold
