@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "object/OObject.h"
+
+/// A sample pair of archived classes, and an exercise that saves and loads them.
+namespace lanehold {
+
+class TrapSave : public oo::OObject {
+    OO_DECLARE_CLASS(TrapSave, oo::OObject);
+
+    int trapID = 0;
+    std::string trapName;
+};
+
+class TestSave : public oo::OObject {
+    OO_DECLARE_CLASS(TestSave, oo::OObject);
+
+    int money = 0;
+    std::string name;
+    float gameTime = 0;
+    TrapSave::Array traps;
+};
+
+/// Writes "test.xml" and "test.bin" into the writable folder.
+void testSave();
+/// Reads that "test.xml".
+oo::OPointer<TestSave> testLoad();
+
+}  // namespace lanehold

@@ -1,0 +1,238 @@
+#include "object/XmlArchive.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "object/StringHelpers.h"
+
+namespace oo {
+namespace {
+
+constexpr int kXmlFormat = 2;
+constexpr const char* kItem = "Item";
+constexpr const char* kValueArray = "MetaArray";
+constexpr const char* kObjectArray = "ObjArray";
+constexpr const char* kObjectList = "ObjList";
+
+TiXmlElement* appendElement(TiXmlNode* parent, const char* name) {
+    return parent->LinkEndChild(new TiXmlElement(name))->ToElement();
+}
+
+TiXmlElement* appendField(TiXmlNode* parent, const char* name, const char* typeName) {
+    TiXmlElement* element = appendElement(parent, name);
+    element->SetAttribute("Class", typeName);
+    return element;
+}
+
+/// The printer takes "&#x" for an escape that the caller made, and would let it through as it is.
+void setText(TiXmlElement& element, const char* attribute, const String& text) {
+    element.SetAttribute(attribute, uString::replace(text, "&#x", "&#x26;#x").c_str());
+}
+
+/// Null, with a loading error, when the attribute is missing.
+const char* requireAttribute(const TiXmlElement& element, const char* attribute) {
+    const char* text = element.Attribute(attribute);
+    if (!text) OObject::addLoadingError(OObject::LE_Mismatch, element.Value());
+    return text;
+}
+
+int intAttribute(const TiXmlElement& element, const char* attribute, int fallback) {
+    element.QueryIntAttribute(attribute, &fallback);
+    return fallback;
+}
+
+/// The field's element, if it has one and that is of one of the types.
+const TiXmlElement* findField(XmlCursor& fields, const char* name, std::initializer_list<std::string_view> typeNames) {
+    const TiXmlElement* element = fields.CurChildElement(name);
+    if (!element) return nullptr;
+    const char* typeName = element->Attribute("Class");
+    if (typeName && std::ranges::find(typeNames, typeName) != typeNames.end()) return element;
+    OObject::addLoadingError(OObject::LE_Mismatch, name);
+    return nullptr;
+}
+
+std::vector<const TiXmlElement*> itemsOf(const TiXmlElement& array) {
+    std::vector<const TiXmlElement*> items;
+    for (const auto* item = array.FirstChildElement(kItem); item; item = item->NextSiblingElement(kItem))
+        items.push_back(item);
+    return items;
+}
+
+/// The length of the tag that `text` begins with; 0 when it never ends or holds a raw "<".
+std::size_t tagLength(std::string_view text) {
+    for (const auto& [open, close] :
+         {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
+        if (!text.starts_with(open)) continue;
+        const auto end = text.find(close, open.size());
+        return end == text.npos ? 0 : end + close.size();
+    }
+    char quote = 0;
+    for (std::size_t i = 1; i < text.size() && text[i] != '<'; ++i) {
+        if (quote) {
+            if (text[i] == quote) quote = 0;
+        } else if (text[i] == '"' || text[i] == '\'') {
+            quote = text[i];
+        } else if (text[i] == '>') {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+/// The parser recurses once for each level, so the depth has to be known before it runs.
+bool hasSafeNesting(std::string_view text) {
+    // An object in an array lies two elements below its holder.
+    constexpr int kMaxElementDepth = 2 * kMaxArchiveDepth;
+    int depth = 0;
+    for (auto at = text.find('<'); at != text.npos; at = text.find('<')) {
+        const std::string_view tag = text.substr(at, tagLength(text.substr(at)));
+        if (tag.empty()) return false;
+        if (tag[1] == '/') {
+            depth = std::max(depth - 1, 0);
+        } else if (tag[1] != '!' && tag[1] != '?' && !tag.ends_with("/>") && ++depth > kMaxElementDepth) {
+            return false;
+        }
+        text.remove_prefix(at + tag.size());
+    }
+    return true;
+}
+
+}  // namespace
+
+const TiXmlNode* XmlCursor::CurChild(const char* name) {
+    const TiXmlNode* found = current_;
+    if (found && std::string_view(found->Value()) != name) found = found->NextSibling(name);
+    if (!found) found = parent_->FirstChild(name);
+    if (found) current_ = found;
+    return found;
+}
+
+const TiXmlElement* XmlCursor::CurChildElement(const char* name) {
+    const TiXmlNode* child = CurChild(name);
+    if (!child) return nullptr;
+    return child->ToElement() ? child->ToElement() : child->NextSiblingElement(name);
+}
+
+template <ArchiveValue T>
+void ArgWriteXml::writeValue(const char* name, const T& value, const char* typeName) {
+    setText(*appendField(target, name, typeName), "Value", cString::toString(value));
+}
+
+template <ArchiveValue T>
+void ArgWriteXml::writeValues(const char* name, const std::vector<T>& values, const char* typeName) {
+    ArgWriteXml items = inside(appendField(target, name, kValueArray));
+    for (const T& value : values) items.writeValue(kItem, value, typeName);
+}
+
+void ArgWriteXml::writeObject(const char* name, OObject* object) {
+    TiXmlElement* element = appendElement(target, name);
+    if (!object) return element->SetAttribute("Store", OObject::storeNull);
+
+    object->beforeSaved();
+    if (object->getUrl().empty()) {
+        const OClass* cls = object->getClass()->getArchivedClass();
+        element->SetAttribute("Store", OObject::storeInline);
+        element->SetAttribute("Class", cls->className);
+        element->SetAttribute("Version", static_cast<int>(cls->version));
+        ArgWriteXml fields = inside(element);
+        object->_objVisit(fields, false);
+    } else {
+        element->SetAttribute("Store", OObject::storeUrl);
+        setText(*element, "Ref", object->getUrl());
+    }
+    object->postSaved();
+}
+
+void ArgWriteXml::writeObjects(const char* name, const OObject::Array& objects) {
+    ArgWriteXml items = inside(appendField(target, name, kObjectArray));
+    for (OObject* object : objects) items.writeObject(kItem, object);
+}
+
+ArgWriteXml ArgWriteXml::inside(TiXmlNode* element) const {
+    return {{{path, userVersion}}, element};
+}
+
+template <ArchiveValue T>
+void ArgReadXml::readValue(const char* name, T& value, const char* typeName) {
+    const TiXmlElement* element = findField(fields, name, {typeName});
+    if (const char* text = element ? requireAttribute(*element, "Value") : nullptr) cString::parse(text, value);
+}
+
+template <ArchiveValue T>
+void ArgReadXml::readValues(const char* name, std::vector<T>& values, const char*) {
+    const TiXmlElement* array = findField(fields, name, {kValueArray});
+    if (!array) return;
+    std::vector<T> read;
+    for (const TiXmlElement* item : itemsOf(*array)) {
+        const char* text = requireAttribute(*item, "Value");
+        if (!text) return;
+        cString::parse(text, read.emplace_back());
+    }
+    values = std::move(read);
+}
+
+void ArgReadXml::readObject(const char* name, OPointer<OObject>& object, const OClass* declared) {
+    const TiXmlElement* element = fields.CurChildElement(name);
+    if (!element) return;
+    object = nullptr;
+    object = visitObjectOfElem(*element, declared);
+}
+
+void ArgReadXml::readObjects(const char* name, OObject::Array& objects, const OClass* declared) {
+    const TiXmlElement* array = findField(fields, name, {kObjectArray, kObjectList});
+    if (!array) return;
+    objects.clear();
+    for (const TiXmlElement* item : itemsOf(*array)) objects.push_back(visitObjectOfElem(*item, declared));
+}
+
+OPointer<OObject> ArgReadXml::visitObjectOfElem(const TiXmlElement& element, const OClass* declared) const {
+    const int store = intAttribute(element, "Store", OObject::storeNull);
+    if (store == OObject::storeInline) {
+        const char* className = requireAttribute(element, "Class");
+        if (const OClass* cls = className ? findClassToCreate(className, declared) : nullptr) {
+            const auto version = static_cast<Dword>(intAttribute(element, "Version", 0));
+            return readInlineObject(*cls, version, ArgReadXml{*this, XmlCursor(&element)});
+        }
+    } else if (store == OObject::storeUrl) {
+        if (const char* url = requireAttribute(element, "Ref")) return loadReference(url, declared);
+    } else if (store != OObject::storeNull) {
+        OObject::addLoadingError(OObject::LE_BadStore, "Load object in xml file failed: store != OObject::storeNull");
+    }
+    return {};
+}
+
+String writeXmlArchive(OObject& root, const String& path, Dword userVersion) {
+    TiXmlDocument document;
+    const InlineScope written(root);
+    ArgWriteXml{{{path, userVersion}}, &document}.writeObject("Object", &root);
+
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    document.Accept(&printer);
+    return uString::format("<!--XmlFormat=%d--><!--Version=%d-->", kXmlFormat, static_cast<int>(userVersion)) +
+           printer.CStr();
+}
+
+OPointer<OObject> readXmlArchive(const String& text, const String& path, VFileSystemBase* fileSystem) {
+    if (!hasSafeNesting(text)) return {};
+    TiXmlDocument document;
+    // Byte by byte: as UTF-8 the parser would step over the end of a text that is cut inside a character.
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    // After an error the document still holds what came before it.
+    if (document.Error() || !document.RootElement()) return {};
+    const ArgReadXml arg{{{path}, fileSystem}, XmlCursor(&document)};
+    return arg.visitObjectOfElem(*document.RootElement(), &OObject::_CLASS);
+}
+
+#define OO_INSTANTIATE_XML_VALUE(T)                                                          \
+    template void ArgWriteXml::writeValue(const char*, const T&, const char*);               \
+    template void ArgWriteXml::writeValues(const char*, const std::vector<T>&, const char*); \
+    template void ArgReadXml::readValue(const char*, T&, const char*);                       \
+    template void ArgReadXml::readValues(const char*, std::vector<T>&, const char*);
+OO_FOR_EACH_ARCHIVE_VALUE(OO_INSTANTIATE_XML_VALUE)
+
+}  // namespace oo
