@@ -30,8 +30,8 @@ public:
     static Trap* buildTrap(const TrapConfig* config, RoadNode* road, const std::string& spotID, Vec2 position,
                            TeamType team);
 
-    /// One paid summon, which starts the cooldown of the bar's `slot`.
-    static void buildMonster(float now, int monsterIdx, int slot, RoadNode* road);
+    /// One paid summon, which starts the cooldown of the bar's `slot`. False when no unit could be made.
+    static bool buildMonster(float now, int monsterIdx, int slot, RoadNode* road);
     /// Free units, without a cooldown. `level` counts from 0.
     static void buildExtraMonster(float now, int monsterIdx, int level, int count, RoadNode* road);
 

@@ -6,10 +6,10 @@
 
 namespace lanehold {
 
-void MonsterUISelect::onSelect(int monsterIdx, int slot) {
+bool MonsterUISelect::onSelect(int monsterIdx, int slot) {
     AnalyticsManager::reportOnce("firstUseSoldier", AnalyticsManager::onFirstUseSoldier);
     const RoadLevelLayer* battle = RoadLevelLayer::shared();
-    InputCommand::buildMonster(battle->getCurTime(), monsterIdx, slot, battle->getRoad());
+    return InputCommand::buildMonster(battle->getCurTime(), monsterIdx, slot, battle->getRoad());
 }
 
 }  // namespace lanehold

@@ -4,12 +4,12 @@
 
 namespace lanehold {
 
-/// Sends out the units that the summon bar has been paid for.
+/// Sends out the units that the player picks on the summon bar.
 class MonsterUISelect : public MonsterBar::SelectCallback {
 public:
     static MonsterUISelect* create() { return makeAutoreleased<MonsterUISelect>(); }
 
-    void onSelect(int monsterIdx, int slot) override;
+    bool onSelect(int monsterIdx, int slot) override;
 };
 
 }  // namespace lanehold

@@ -10,7 +10,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/MonsterConfig.h"
 #include "game/config/MonsterUpgradeConfig.h"
-#include "game/core/AvatarSkeleton.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SkeletonWrapper.h"
 #include "game/core/Translation.h"
@@ -51,7 +50,7 @@ void spawnUnit(float now, WavePosition at, RoadNode* road) {
     unit->setNpcName(row->name);
     unit->setDropOutRatio(team == TT_Enemy ? row->dropOutRatio : 0);
     unit->initHaemalStrand(*ResourceManager::shared(), row->lv);
-    if (SkeletonWrapper* body = unit->getAvatar()->getSkeleton(); body && !row->forceSkin.empty()) {
+    if (SkeletonWrapper* body = unit->getBody(); body && !row->forceSkin.empty()) {
         body->setSkin(row->forceSkin);
     }
 

@@ -18,10 +18,11 @@ public:
         if (shared_ == this) shared_ = nullptr;
     }
 
-    /// Told of every summon that has been paid for.
+    /// Carries out a summon that the bar has allowed.
     class SelectCallback : public Ref {
     public:
-        virtual void onSelect(int monsterIdx, int slot) = 0;
+        /// False when no unit could be made, which must then cost nothing.
+        virtual bool onSelect(int monsterIdx, int slot) = 0;
     };
 
     void reset();
