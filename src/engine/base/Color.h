@@ -22,6 +22,13 @@ struct Color4 {
     constexpr bool operator==(const Color4&) const = default;
 };
 
+struct Color4F {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+};
+
 inline constexpr Color3 kWhite{255, 255, 255};
 inline constexpr Color3 kBlack{0, 0, 0};
 inline constexpr Color3 kRed{255, 0, 0};

@@ -3,18 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace lanehold {
 
 class CElement;
-
-struct Color4F {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-};
 
 // Compound values of the Lua tables, written as lists. Every reader accepts a null element.
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/io/FileUtils.h"
+#include "game/core/ProfileManager.h"
 #include "game/core/Utility.h"
 #include "object/StringHelpers.h"
 
@@ -46,6 +47,9 @@ std::vector<std::string> CSVReader::splitString(std::string_view text, std::stri
 }
 
 void CSVReader::readCSV(int& rowCount, int& columnCount, CSVRows& rows, const std::string& path) {
+    static const int counter = ProfileManager::instance()->reg("readCSV");
+    const ProfileTime timing(counter);
+
     auto lines = oo::uString::split(readTxtFile(files::fullPath(path)), "\n");
     rowCount = static_cast<int>(lines.size());
     columnCount = 0;

@@ -17,6 +17,10 @@ std::string readTxtFile(const std::string& path);
 
 bool isInArray(const std::vector<int>& values, int value);
 bool isInArray(const std::vector<std::string>& values, std::string_view value);
+/// The tables' rule for a list of names: an empty one lets every name through.
+inline bool passesFilter(const std::vector<std::string>& filter, std::string_view name) {
+    return filter.empty() || isInArray(filter, name);
+}
 
 /// Unlike `std::clamp` it accepts crossed limits: `max` wins.
 constexpr float clampMinMax(float value, float min, float max) {

@@ -101,6 +101,10 @@ public:
     int getTrapCurBuildNum(const std::string& trapId) const;
     int getThemeNum(const std::string& /*id*/) const { return 0; }
     int getThemeUseNum(const std::string& /*id*/) const { return 0; }
+    void addThemeNum(const std::string& /*id*/) {}
+    void addUseTheme(const std::string& /*id*/) {}
+    void decUseTheme(const std::string& /*id*/) {}
+    void changeTheme(int /*floor*/, const std::string& /*id*/) {}
 
     /// Gems change only through `LevelScene::addDiamond`.
     SafeNum diamondNum;

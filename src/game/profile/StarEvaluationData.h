@@ -36,8 +36,8 @@ public:
 
     /// Decides the condition if it is still open.
     void endGameCalStar();
-    /// Sets the progress and applies the rule, even to a condition that is decided.
-    void forceProgress(int progress);
+    /// Decides the condition if that much progress does, even when it was decided before.
+    void setProgress(int progress);
 
     bool isObtainStar() const { return state_ == State::Obtained; }
     bool isFailed() const { return state_ == State::Failed; }
@@ -47,15 +47,14 @@ public:
 private:
     enum class State { Failed, Running, Obtained };
 
+    bool isRunning() const { return condition_ && state_ == State::Running; }
     bool awaits(std::initializer_list<StarConditionType> kinds) const;
     void addUse(const std::vector<std::string>& listed, const std::string& type);
-    void addBlow(const std::string& victim, const std::string& trap, const std::string& unit, bool byItem,
-                 int progress);
-    /// Whether the progress, as it stands, would earn the star.
-    bool isSatisfied() const;
+    void addBlow(const std::string& victim, const std::string& trap, const std::string& unit, bool byItem, int worth);
+    bool isGoalMet() const;
     /// Whether the star is had from the start and can only be lost.
     bool isHeldUntilBroken() const;
-    void applyRule();
+    /// By the progress as it stands.
     void decide();
 
     std::optional<StarEvaluationCondition> condition_;
