@@ -17,6 +17,8 @@ public:
     }
 
     void setShow(bool show);
+    /// Shows the next announcement, or enables the menu when none is left.
+    void onUnlock();
 
 private:
     static inline GameResultLayer* shared_ = nullptr;
