@@ -11,10 +11,10 @@ namespace {
 
 /// The last key that is not after `time`; null before the first.
 template <class Value>
-const Key<Value>* keyAt(const std::vector<Key<Value>>& keys, float time) {
+const ClipKey<Value>* keyAt(const std::vector<ClipKey<Value>>& keys, float time) {
     // A property has a handful of keys, too few for a binary search to pay.
-    const Key<Value>* found = nullptr;
-    for (const Key<Value>& key : keys) {
+    const ClipKey<Value>* found = nullptr;
+    for (const ClipKey<Value>& key : keys) {
         if (key.time > time) break;
         found = &key;
     }
@@ -45,13 +45,13 @@ Color4 blend(Color4 from, Color4 to, float share) {
 template <class Value, class Setter>
 void sample(const std::vector<KeyedProperty<Value>>& properties, float time, Setter set) {
     for (const auto& [target, keys] : properties) {
-        const Key<Value>* key = keyAt(keys, time);
+        const ClipKey<Value>* key = keyAt(keys, time);
         if (!key) continue;
         if (key == &keys.back()) {
             set(target, key->value);
             continue;
         }
-        const Key<Value>& next = key[1];
+        const ClipKey<Value>& next = key[1];
         set(target, blend(key->value, next.value, key->curve.at((time - key->time) / (next.time - key->time))));
     }
 }

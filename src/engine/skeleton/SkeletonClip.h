@@ -20,7 +20,7 @@ struct SkeletonEvent {
 };
 
 template <class Value>
-struct Key {
+struct ClipKey {
     float time = 0;
     Value value{};
     /// The way to the next key. Only values that can be blended use it.
@@ -32,7 +32,7 @@ template <class Value>
 struct KeyedProperty {
     /// The index of the bone or slot.
     int target = 0;
-    std::vector<Key<Value>> keys;
+    std::vector<ClipKey<Value>> keys;
 };
 
 /// One animation of a skeleton. Everything is resolved to indices, so playing it looks up no names.
@@ -50,8 +50,8 @@ struct SkeletonClip {
     /// Values come from `SkeletonData::attachmentId`, or are `kNoIndex` for an empty slot.
     std::vector<KeyedProperty<int>> attachments;
     /// Every slot's index, from back to front.
-    std::vector<Key<std::vector<int>>> drawOrders;
-    std::vector<Key<SkeletonEvent>> events;
+    std::vector<ClipKey<std::vector<int>>> drawOrders;
+    std::vector<ClipKey<SkeletonEvent>> events;
 
     /// Poses what the clip keys. A property before its first key, like one without keys, is left as it is.
     void apply(Skeleton& skeleton, float time) const;

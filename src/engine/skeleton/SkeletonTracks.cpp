@@ -77,7 +77,7 @@ void SkeletonTracks::report(int track) {
 bool SkeletonTracks::reportEventsUntil(int track, float time) {
     const auto& keys = entries_[track].clip->events;
     while (entries_[track].nextEvent < keys.size()) {
-        const Key<SkeletonEvent>& key = keys[entries_[track].nextEvent];
+        const ClipKey<SkeletonEvent>& key = keys[entries_[track].nextEvent];
         if (key.time > time) break;
         ++entries_[track].nextEvent;
         if (!notify(track, TrackEventType::User, &key.value)) return false;

@@ -222,7 +222,7 @@ private:
 
     /// `readValue` gives a frame's value, or nothing when it has failed.
     template <class Value, class ReadValue>
-    bool readKeys(Json timeline, std::vector<Key<Value>>& keys, ReadValue readValue) {
+    bool readKeys(Json timeline, std::vector<ClipKey<Value>>& keys, ReadValue readValue) {
         if (!timeline) return true;
         for (Json frame : timeline->children) {
             std::optional<Value> value = readValue(frame);

@@ -50,8 +50,15 @@ SkeletonWrapper* SkeletonWrapper::createWithFile(SkeletonData* data) {
         logLine("cannot find skeleton json file");
         return nullptr;
     }
+    // Nodes step in the order they are made: with the skeleton first, what rides on its bones never lags a frame.
+    SkeletonNode* skeleton = SkeletonNode::createWithData(data);
+    Node* mask = maskOf(skeleton);
     SkeletonWrapper* wrapper = create();
-    wrapper->showSkeleton(SkeletonNode::createWithData(data));
+
+    wrapper->skeleton_ = skeleton;
+    wrapper->addChild(mask ? mask : skeleton);
+    wrapper->hideAttachMent(kMask);
+    skeleton->setListener([wrapper](const TrackEvent& event) { wrapper->animationStateEvent(event); });
     return wrapper;
 }
 
@@ -63,14 +70,6 @@ SkeletonWrapper::~SkeletonWrapper() {
 bool SkeletonWrapper::init() {
     scheduleUpdate();
     return true;
-}
-
-void SkeletonWrapper::showSkeleton(SkeletonNode* skeleton) {
-    skeleton_ = skeleton;
-    skeleton->setListener([this](const TrackEvent& event) { animationStateEvent(event); });
-    Node* mask = maskOf(skeleton);
-    addChild(mask ? mask : skeleton);
-    hideAttachMent(kMask);
 }
 
 void SkeletonWrapper::update(float /*dt*/) {

@@ -69,7 +69,6 @@ private:
         const Bone* bone = nullptr;
     };
 
-    void showSkeleton(SkeletonNode* skeleton);
     void animationStateEvent(const TrackEvent& event);
     void tellCallback(const std::string& name, AnimEventType event);
     void carryChildren();
