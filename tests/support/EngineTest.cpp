@@ -8,13 +8,11 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "platform/Process.h"
 #include "platform/sdl/SdlPixels.h"
 
 namespace lanehold {
 
-std::string buildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
 
 LogCapture::LogCapture() : previous_(setLogSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
 
@@ -46,7 +44,7 @@ EngineTest::EngineTest(Size pixels, Drawing drawing) : HeadlessPlatform(pixels, 
 }
 
 void EngineTest::useBakedResources() {
-    files::addSearchPath(buildFolder() + "/Resources");
+    files::addSearchPath(executableFolder() + "/Resources");
 }
 
 void EngineTest::writeFile(const std::string& path, std::string_view bytes) {

@@ -14,9 +14,6 @@
 
 namespace lanehold {
 
-/// The folder of the test's executable, which holds the baked "Resources".
-std::string buildFolder();
-
 /// Keeps the log from the terminal for as long as it lives, and prints it if the test failed.
 class LogCapture {
 public:

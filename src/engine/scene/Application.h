@@ -11,6 +11,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// After the last frame, whatever ended the run, while the scene is still there.
+    virtual void onQuit() = 0;
 };
 
 }  // namespace lanehold

@@ -1,0 +1,84 @@
+#include "game/shell/GameApplication.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/ScriptEngine.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+#include "game/battle/LevelScene.h"
+#include "game/battle/TouchQueue.h"
+#include "game/shell/LuaNpc.h"
+#include "game/shell/MyTouchDispatcher.h"
+#include "game/shell/StartGameLayer.h"
+#include "game/shell/Switches.h"
+#include "object/ObjectFile.h"
+
+namespace lanehold {
+namespace {
+
+constexpr Size kDesignSize{960, 640};
+constexpr double kFrameInterval = 1.0 / 60;
+
+void installTouchQueue(Director& director) {
+    director.setTouchDispatcher(MyTouchDispatcher::create());
+    director.attachView();
+    director.setDeltaTimeHook(&deltaTimeCallback);
+    ObjectFile::setRecordHook(&recordConfig);
+}
+
+void startScriptEngine() {
+    ScriptEngine& engine = ScriptEngine::defaultEngine();
+    tolua_MyLuaModule_open(engine.state());
+    ScriptEngine::install(&engine);
+}
+
+LevelScene* runningGameScene() {
+    return dynamic_cast<LevelScene*>(Director::shared().getRunningScene());
+}
+
+}  // namespace
+
+bool GameApplication::onLaunch() {
+    logLine("Staring game!!!!!!!!!!!!");
+    if (isReplay() && isGlSync()) enableGlSync(0);
+    TextureCache::shared().setPvrPremultiplied(true);
+    appBeginTime = wallClock::timeOfDay();
+
+    Director& director = Director::shared();
+    installTouchQueue(director);
+    director.view()->fitDesignToHeight(kDesignSize);
+    director.setAnimationInterval(kFrameInterval);
+    files::addSearchPath("Resources");
+    startScriptEngine();
+    director.runWithScene(StartGameLayer::scene());
+    return true;
+}
+
+void GameApplication::onEnterBackground() {
+    if (LevelScene* scene = runningGameScene()) scene->setPauseLayerShow(true);
+    Director::shared().stopAnimation();
+    audio().pauseMusic();
+}
+
+void GameApplication::onEnterForeground() {
+    Director::shared().startAnimation();
+    audio().resumeMusic();
+}
+
+void GameApplication::onQuit() {
+    if (LevelScene* scene = runningGameScene()) scene->saveBeforeQuit();
+    stopRecord();
+}
+
+}  // namespace lanehold
+
+void startRecordIOS(const char* name) {
+    lanehold::startRecord(lanehold::files::writablePath() + name);
+}
+
+void stopRecordIOS() {
+    lanehold::stopRecord();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/shell/GameApplication.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/TemporaryFolder.h"
+
+namespace lanehold {
+
+struct PilotSettings {
+    Size pixels = View::kDefaultDesignSize;
+    HeadlessPlatform::Drawing drawing = HeadlessPlatform::Drawing::Null;
+    /// Holds "Resources". Empty: the executable's folder.
+    std::string dataFolder = {};
+    /// Empty: a fresh temporary folder.
+    std::string saveFolder = {};
+    /// The file to record into, or to replay, from launch.
+    std::string recordFile = {};
+    std::string replayFile = {};
+};
+
+/// The real game, launched without a window and run as fast as it will go. Whoever flies it may read any state but acts
+/// only by touches and keys. The game is full of singletons, so a process has one pilot in its life.
+class Pilot : public HeadlessPlatform {
+public:
+    explicit Pilot(const PilotSettings& settings = {});
+    /// Quits as closing the window does.
+    ~Pilot();
+
+    /// Steps until `done` answers true; false when `seconds` ran out first.
+    bool runUntil(const std::function<bool()>& done, float seconds);
+    void back() { hitKey(Key::Back); }
+    void goToBackground();
+    void comeToForeground() { game_.onEnterForeground(); }
+
+private:
+    std::optional<TemporaryFolder> temporarySaves_;
+    GameApplication game_;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <functional>
+
+#include "pilot/Script.h"
+#include "platform/Process.h"
+
+namespace {
+
+using namespace lanehold;
+
+/// What a subcommand does, given where to report; false is failure.
+using Job = std::function<bool(std::FILE* out)>;
+
+void addSettings(CLI::App& app, PilotSettings& settings) {
+    const auto setSize = [&settings](const std::string& text) {
+        const std::optional<Size> size = parseWindowSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+        settings.pixels = *size;
+    };
+    app.add_option_function<std::string>("--size", setSize, "Window size in pixels")->type_name("WxH");
+    app.add_option("--data", settings.dataFolder, "The folder that holds Resources")->check(CLI::ExistingDirectory);
+    app.add_option("--save-dir", settings.saveFolder, "The writable folder (default: a fresh one)");
+    app.add_option("--record", settings.recordFile, "Record the play into this file");
+    app.add_option("--replay", settings.replayFile, "Replay this file")->check(CLI::ExistingFile);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Lanehold without a window.", "lanehold-pilot");
+    app.require_subcommand(1)->fallthrough();
+    PilotSettings settings;
+    addSettings(app, settings);
+    std::string logFile = "/dev/null";
+    app.add_option("--log", logFile, "Where the game's own log and prints go (default: nowhere)");
+
+    Job job;
+    const auto command = [&](const char* name, const char* description, Job run) {
+        return app.add_subcommand(name, description)->callback([&job, run] { job = run; });
+    };
+
+    std::string path;
+    command("script", "Follow a file of steps", [&](std::FILE* out) { return runScript(settings, path, out); })
+        ->add_option("file", path)
+        ->required()
+        ->check(CLI::ExistingFile);
+
+    CLI11_PARSE(app, argc, argv);
+    std::FILE* out = divertStandardOutput(logFile);
+    if (!out) {
+        std::fprintf(stderr, "lanehold-pilot: cannot write %s\n", logFile.c_str());
+        return EXIT_FAILURE;
+    }
+    std::setvbuf(out, nullptr, _IOLBF, BUFSIZ);
+    const bool succeeded = job(out);
+    std::fclose(out);
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
