@@ -281,6 +281,17 @@ private:
     template <class Record>
     using ByNumber = std::map<int, ObjRef<Record>>;
 
+    void loadTrapTables();
+    void loadUnitTables();
+    void loadCampaignTables();
+    void loadRewardTables();
+    void loadSoundTables();
+    void loadLevelScripts();
+
+    int chapterCount() const;
+    /// Empty for an unknown chapter.
+    std::string chapterPath(int bigLevel) const;
+
     ByName<AttachEffect> attachEffects_;
     ByName<BulletConfig> bullets_;
 

@@ -70,7 +70,8 @@ public:
     std::map<int, ObjRef<WaveConfig>> waves;
 };
 
-/// False, with a log line, when the file is malformed; the waves that could be read stay.
+/// A batch that opens without an enemy is logged and left out. A wave that opens without a batch is logged and ends the
+/// reading with false; the waves before it stay.
 bool loadLevelConfig(const CSVTable& table, LevelConfig* config);
 // Both return the first row after what they read.
 int loadWaveConfig(const CSVTable& table, int row, LevelConfig::WaveConfig* wave);
