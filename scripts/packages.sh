@@ -4,6 +4,8 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1 libegl1 libgl1-mesa-dri
     liblua5.1-0-dev libtolua++5.1-dev libtinyxml-dev libcli11-dev
+    librsvg2-dev libfreetype-dev libharfbuzz-dev libfluidsynth-dev libdeflate-dev libxxhash-dev libstb-dev
+    abcmidi fluidr3mono-gm-soundfont sox lame fonts-rocknroll fonts-quicksand
 )
 
 TEST_PACKAGES=(

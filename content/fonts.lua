@@ -1,0 +1,40 @@
+-- Each entry becomes fonts/NAME.fnt. Glyphs are white so that labels can tint them. Lengths are points.
+local DISPLAY = "/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf"
+local TEXT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+local INK = 0x2b2118
+
+local ASCII = ""
+for code = 32, 126 do ASCII = ASCII .. string.char(code) end
+local PROSE = ASCII .. "‘’“”–—…×é"
+
+local function display(size, options)
+    options = options or {}
+    return {
+        face = DISPLAY, size = size, bold = size * 0.045, outline = math.max(2, size * 0.085), shadow = size * 0.05,
+        ink = INK, characters = options.characters or PROSE, battle = options.battle,
+    }
+end
+
+local function text(size, outline)
+    return { face = TEXT, size = size, bold = size * 0.02, outline = outline, ink = INK, characters = PROSE }
+end
+
+return {
+    -- For layouts.
+    title = display(52),
+    display = display(30),
+    text = text(22, 2),
+    plain = text(22, 0),
+
+    -- Named by the code.
+    Arial = { face = TEXT, scalable = true },
+    cuyuan = text(24, 2),
+    ["DFPHAIBAOW12-GB"] = display(30),
+    huakang = display(36),
+    big = display(96, { characters = ASCII }),
+    detourDork = display(26, { characters = ASCII }),
+    trapLevel = display(20, { characters = ASCII }),
+    num02 = display(32, { characters = ASCII }),
+    floatNum = display(26, { characters = ASCII, battle = true }),
+    num03 = display(90, { characters = ASCII, battle = true }),
+}

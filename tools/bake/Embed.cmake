@@ -1,0 +1,10 @@
+# Writes Embedded.cpp into the working directory.
+file(GLOB recipe ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h ${CMAKE_CURRENT_LIST_DIR}/*.lua)
+set(version "")
+foreach(source ${recipe})
+    file(SHA1 ${source} hash)
+    string(SHA1 version "${version}${hash}")
+endforeach()
+file(READ ${CMAKE_CURRENT_LIST_DIR}/SkeletonLanguage.lua skeleton_language)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Embedded.cpp.in Embedded.cpp @ONLY)
+file(TOUCH Embedded.cpp)
