@@ -112,7 +112,7 @@ BitmapFontCache::BitmapFontCache() {
 }
 
 BitmapFontCache& BitmapFontCache::shared() {
-    static BitmapFontCache cache;
+    static auto& cache = *new BitmapFontCache;
     return cache;
 }
 

@@ -15,6 +15,7 @@
 #include "game/hud/NewGuide.h"
 #include "game/hud/TalkLayer.h"
 #include "game/hud/TransmitBelt.h"
+#include "game/hud/UIBarrack.h"
 #include "game/hud/UIHero.h"
 #include "game/hud/shoudongxuanze.h"
 #include "game/hud/skillGuide.h"
@@ -83,6 +84,7 @@ bool UIManager::init() {
     loaders_->add("CurProgress", UILoader<CurProgress>::loader());
     loaders_->add("PauseLayer", UILoader<PauseLayer>::loader());
     loaders_->add("HelpLayer", UILoader<HelpLayer>::loader());
+    loaders_->add("UIBarrack", UILoader<UIBarrack>::loader());
     loaders_->add("FinishCoolDownLayer", UILoader<FinishCoolDownLayer>::loader());
     loaders_->add("SoldierLvUpLayer", UILoader<SoldierLvUpLayer>::loader());
     loaders_->add("InGameTowerIcon", UILoader<InGameTowerIcon>::loader());
