@@ -11,10 +11,10 @@ local GAITS = {
 
 local ATTACKS = {
     swing = {
-        windUp = { body = { turn = -14, x = -3, sy = 1.05 }, head = -5, arm = -115, weapon = 55, offArm = -25, legFar = -10 },
-        contact = { figure = { x = 9 }, body = { turn = 17, y = 1, sx = 1.05, sy = 0.95 }, head = 4, arm = -32, weapon = 82,
+        windUp = { body = { turn = -14, x = -3, sy = 1.05 }, head = -5, arm = { turn = -110, y = -9 }, weapon = 85, offArm = -25, legFar = -10 },
+        contact = { figure = { x = 9 }, body = { turn = 17, y = 1, sx = 1.05, sy = 0.95 }, head = 4, arm = -42, weapon = 82,
                     offArm = 45, legNear = { turn = 28, x = -3 }, legFar = { turn = -14, x = 3 } },
-        follow = { figure = { x = 10 }, body = { turn = 20, y = 2 }, head = 7, arm = -12, weapon = 78, offArm = 55,
+        follow = { figure = { x = 10 }, body = { turn = 20, y = 2 }, head = 7, arm = -24, weapon = 76, offArm = 55,
                    legNear = { turn = 30, x = -4 }, legFar = { turn = -14, x = 3 } },
     },
     thrust = {
@@ -73,10 +73,10 @@ end
 local function posesOf(size)
     local limp = { arm = -50, weapon = 50, offArm = 40, head = -6 }
     return {
-        hurt = { figure = { x = -5 }, body = { turn = -17, sx = 0.95, sy = 1.04 }, head = -10, arm = -30, offArm = 50, legFar = -26 },
-        tumble = { figure = { turn = -55, x = size.top * 0.2, y = -size.back * 0.7 - 10 }, head = 8, arm = -60, offArm = -70,
+        hurt = { figure = { x = -5 }, body = { turn = -17, sx = 0.95, sy = 1.04 }, head = -10, arm = -30, weapon = 50, offArm = 50, legFar = -26 },
+        tumble = { figure = { turn = -55, x = size.top * 0.2, y = -size.back * 0.7 - 10 }, head = 8, arm = -40, weapon = 70, offArm = -70,
                    legNear = -25, legFar = -50 },
-        down = merge(limp, { figure = { turn = -88, x = size.top * 0.4, y = 5 - size.back }, arm = 15, weapon = 70, offArm = 10,
+        down = merge(limp, { figure = { turn = -88, x = size.top * 0.4, y = 5 - size.back }, arm = 25, weapon = 135, offArm = 10,
                              legNear = -12, legFar = -34 }),
         sit = merge(limp, { figure = { y = size.belly - 1 }, body = -16, head = 12, arm = -10,
                             legNear = { turn = -72, x = 5 }, legFar = { turn = -88, x = 5 } }),

@@ -14,7 +14,7 @@ local function attackClip(source, body, fail)
     local strike = math.min(0.1, before * 0.3)
     return {
         cue = before,
-        pose(0),
+        pose(0, nil, { eyes = "fierce" }),
         pose(before - strike, "out", { eyes = "fierce" }, style.windUp),
         pose(before, "in", LOOK_FIERCE, style.contact),
         pose(before + after * 0.25, "out", LOOK_FIERCE, style.follow or style.contact),

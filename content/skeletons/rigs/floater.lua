@@ -31,7 +31,7 @@ local function posesOf(size)
     return {
         hurt = { figure = { x = -8, y = -3 }, body = { turn = -24, sx = 0.92 }, head = -8, arm = -50, offArm = -50, tail = -20 },
         tumble = { figure = { y = -4 }, body = -55, arm = -70, offArm = -70, wingNear = 20, wingFar = 25 },
-        down = { figure = { y = size.belly + 2 }, body = { turn = 38, sy = 0.94 }, head = 14, tail = -25,
+        down = { figure = { y = size.belly + 2 }, body = { turn = 26, sy = 0.94 }, head = 6, tail = 22,
                  wingNear = { turn = -62, sy = 0.8 }, wingFar = { turn = -70, sy = 0.8 } },
         sit = { figure = { y = size.belly }, body = { turn = -10, sy = 0.93 }, head = 14, tail = 20, wingNear = -25, wingFar = -25 },
         crouch = { figure = { y = 6 }, body = { turn = 8, sx = 1.06, sy = 0.92 }, head = 8, arm = 15, offArm = 15 },
