@@ -41,12 +41,13 @@ void dressAtRandom(SkeletonWrapper& skeleton, const NpcAvatarConfig& config) {
 
 }  // namespace
 
-AvatarSkeleton* AvatarSkeleton::createAvatar(ResourceManager* resources, const NpcAvatarConfig* config) {
+AvatarSkeleton* AvatarSkeleton::createAvatar(ResourceManager* resourceManager, const NpcAvatarConfig* config) {
     AvatarSkeleton* avatar = create();
     avatar->setConfig(config);
     avatar->names_ = config->animates;
 
-    if (SkeletonWrapper* skeleton = SkeletonWrapper::createWithFile(resources->getSkeletonData(config->file, true))) {
+    if (SkeletonWrapper* skeleton =
+            SkeletonWrapper::createWithFile(resourceManager->getSkeletonData(config->file, true))) {
         skeleton->setScale(config->scale);
         dressAtRandom(*skeleton, *config);
         avatar->setSkeleton(skeleton);

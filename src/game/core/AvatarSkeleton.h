@@ -18,7 +18,7 @@ public:
     static AvatarSkeleton* create() { return makeAutoreleased<AvatarSkeleton>(); }
     /// A complete avatar, already walking, with a skin and attachments drawn at random. When the skeleton data is
     /// missing the avatar has no skeleton and its operations do nothing.
-    static AvatarSkeleton* createAvatar(ResourceManager* resources, const NpcAvatarConfig* config);
+    static AvatarSkeleton* createAvatar(ResourceManager* resourceManager, const NpcAvatarConfig* config);
 
     /// The eyes have a track of their own; every other kind replaces the one before it.
     void playAnimition(AnimType type);

@@ -53,12 +53,13 @@ void logDumpInfo(int depth, std::string text, LogFile* file) {
 }
 
 void dumpCurrentNode(Node* node, int depth, LogFile* file) {
-    std::string line = formatText("%s:rc=%d", typeid(*node).name(), node->referenceCount());
+    const char* className = typeid(*node).name();
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        line += ",tex=";
-        if (const Texture* texture = sprite->getTexture()) line += texture->path();
+        const char* path = sprite->getTexture() ? sprite->getTexture()->path().c_str() : "";
+        logDumpInfo(depth, formatText("%s:rc=%d,tex=%s", className, node->referenceCount(), path), file);
+    } else {
+        logDumpInfo(depth, formatText("%s:rc=%d", className, node->referenceCount()), file);
     }
-    logDumpInfo(depth, line, file);
 }
 
 void dumpNodeChildrenInfo(Node* node, int depth, LogFile* file) {
