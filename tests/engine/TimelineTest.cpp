@@ -12,7 +12,7 @@ protected:
         screen = show(R"(Sprite { member = "sprite", picture = "small.png", at = { 10, 20 }, opacity = 200 },
             timelines = {
               slide = { length = 1, sprite = { x = { { 0.25, 100 }, { 0.75, "50%-280", "quadIn" } } },
-                        calls = { { 1, "end" }, { 0, "begin" }, { 0.5, "middle" } } },
+                        calls = { { 1, "end" }, { 0, "begin" }, { 0.5, "middle" }, { 0.5, "" } } },
               flash = { sprite = { opacity = { { 0, 0 }, { 0.5, 255, "backOut" } }, color = { { 0, "#ff0000" }, { 1, "#0000ff" } },
                                    visible = { { 0, false }, { 0.5, true } }, picture = { { 0, "big.png" } } } },
               spin = { loop = true, sprite = { rotation = { { 0, 0 }, { 0.4, 360 } } }, calls = { { 0.4, "lap" } } },

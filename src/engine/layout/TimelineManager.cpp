@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/Scheduler.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Node.h"
@@ -44,7 +45,9 @@ private:
 
     void resolveCalls(LayoutTarget& target) {
         for (const auto& [time, name] : timeline_.calls) {
-            if (LayoutHandler handler = target.resolveTimelineCall(name)) {
+            if (name.empty()) {
+                logLine("Unexpected empty selector.");
+            } else if (LayoutHandler handler = target.resolveTimelineCall(name)) {
                 calls_.push_back({time, std::move(handler)});
             } else if (const ObjRef<Action> action = target.resolveTimelineCallback(name.c_str())) {
                 calls_.push_back({time, [this, action](Node* root, ControlEvent) {

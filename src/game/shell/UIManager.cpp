@@ -28,6 +28,7 @@
 #include "game/lobby/dormant/AboutGameLayer.h"
 #include "game/lobby/dormant/HelperLayer.h"
 #include "game/lobby/dormant/SettingLayer.h"
+#include "game/profile/UnlockLayer.h"
 #include "game/results/GameResultLayer.h"
 #include "game/results/PauseLayer.h"
 #include "game/shell/LoadingLayer.h"
@@ -73,6 +74,7 @@ bool UIManager::init() {
     loaders_->add("InGamePrompt", UILoader<InGamePrompt>::loader());
     loaders_->add("HUD", UILoader<HUD>::loader());
     loaders_->add("GameResultLayer", UILoader<GameResultLayer>::loader());
+    loaders_->add("UnlockLayer", UILoader<UnlockLayer>::loader());
     loaders_->add("Bomb", UILoader<Bomb>::loader());
     loaders_->add("shoudongxuanze", UILoader<shoudongxuanze>::loader());
     loaders_->add("GamblingMachine", UILoader<GamblingMachine>::loader());
