@@ -63,10 +63,11 @@ local function rotated(x, y, degrees)
     return x * cos - y * sin, x * sin + y * cos
 end
 
+local function cubic(a, b, s) return 3 * (1 - s) * s * ((1 - s) * a + s * b) + s * s * s end
+
 local function eased(curve, progress)
     if not curve then return progress end
     if curve == "stepped" then return 0 end
-    local function cubic(a, b, s) return 3 * (1 - s) * s * ((1 - s) * a + s * b) + s * s * s end
     local low, high = 0, 1
     for _ = 1, 14 do
         local middle = (low + high) / 2
@@ -120,7 +121,7 @@ local function valueOf(track, time)
     for i, key in ipairs(keys) do
         if time < key[1] then
             local from = keys[i - 1]
-            if not from then return key[2] end
+            if not from or from[2] == key[2] then return key[2] end
             return from[2] + (key[2] - from[2]) * eased(key[3], (time - from[1]) / (key[1] - from[1]))
         end
     end
@@ -128,10 +129,11 @@ local function valueOf(track, time)
 end
 
 local function isConstant(track)
-    for _, key in ipairs(track.keys or {}) do
-        if key[2] ~= track.keys[1][2] then return false end
+    if track.at then return false end
+    for i = 2, #track.keys do
+        if track.keys[i][2] ~= track.keys[1][2] then return false end
     end
-    return not track.at
+    return true
 end
 
 -- The moments that sampling must not miss.
@@ -470,28 +472,32 @@ local function framesOf(timeline, tracks, length)
     for i, key in ipairs(keys) do
         if key[1] > length + 0.001 then fail("length", "a key at %g lies past the end of its clip", key[1]) end
         local curve = keys[i + 1] and keys[i + 1][3] or nil
-        frames[#frames + 1] = merge(timeline.frame(valuesAt(tracks, key[1])), { time = key[1], curve = curve })
+        local frame = timeline.frame(valuesAt(tracks, key[1]))
+        frames[#frames + 1], frame.time, frame.curve = frame, key[1], curve
     end
     return frames
 end
 
--- A part's track of a channel in a clip, and whether the clip drives it. Colour passes down to what hangs on a part.
-local function trackOf(clip, part, channel)
-    local own = (clip.tracks[part] or {})[channel]
-    local track = own or constant(restOf(part, channel))
-    local isColour = channel == "alpha" or channel == "r" or channel == "g" or channel == "b"
-    if not (isColour and part.parent) then return track, own ~= nil end
-    local inherited, isDriven = trackOf(clip, part.parent, channel)
-    return combined(channel, track, inherited), isDriven or own ~= nil
+-- Colour passes down to whatever hangs on a part; the bones do that for everything else.
+local function inheritsFrom(part, timeline) return timeline.of == "slots" and part.parent end
+
+local function drives(clip, part, timeline)
+    local own, parent = clip.tracks[part], inheritsFrom(part, timeline)
+    for _, channel in ipairs(timeline) do
+        if own and own[channel] then return true end
+    end
+    return parent and drives(clip, parent, timeline)
 end
 
 local function tracksOf(clip, part, timeline)
-    local tracks, anyDriven = {}, false
+    local own, parent = clip.tracks[part], inheritsFrom(part, timeline)
+    local tracks = parent and tracksOf(clip, parent, timeline) or {}
     for i, channel in ipairs(timeline) do
-        local track, isDriven = trackOf(clip, part, channel)
-        tracks[i], anyDriven = track, anyDriven or isDriven
+        local track, rest = own and own[channel], restOf(part, channel)
+        if not track and (rest ~= NEUTRAL[channel] or not tracks[i]) then track = constant(rest) end
+        tracks[i] = combined(channel, track, tracks[i])
     end
-    return tracks, anyDriven
+    return tracks
 end
 
 local function lookOf(part, shown)
@@ -538,7 +544,7 @@ local function writeAnimations(clips, document)
         for kind, timeline in pairs(TIMELINES) do
             if timeline.of == "bones" or hasPictures(part) then
                 keyEverywhere(clips, animations, timeline.of, part, kind,
-                    function(clip) return (select(2, tracksOf(clip, part, timeline))) end,
+                    function(clip) return drives(clip, part, timeline) end,
                     function(clip) return framesOf(timeline, tracksOf(clip, part, timeline), clip.length) end)
             end
         end
