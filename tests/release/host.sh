@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# host.sh GAME CHECK: tries the real program from outside, in a real window where the check needs one.
+set -euo pipefail
+game=$1 check=$2
+
+if [[ $check != errors && -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
+    # Each check has its own display numbers: two that look for a free one at once may pick the same.
+    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-num=$((100 + $$ % 800)) -s "-screen 0 960x640x24" "$0" "$@"
+fi
+
+saves=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL $pid 2>/dev/null; rm -rf "$saves"' EXIT
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 20 "$saves/lanehold.log" 2>/dev/null
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local what=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what"
+        sleep 0.2
+    done
+}
+
+logged() { grep -qs "$1" "$saves/lanehold.log"; }
+click() { xdotool mousemove "$1" $((640 - $2)) click 1; }
+has_ended() { ! kill -0 $pid 2>/dev/null; }
+
+launch_to_title() {
+    rm -f "$saves/lanehold.log"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$saves/heard "$game" --size 960x640 --save-dir "$saves" "$@" &
+    pid=$!
+    eventually "the title never came" logged "~StartGameLayer"
+    sleep 2  # The buttons slide in.
+}
+
+expect_clean_exit() {
+    eventually "the game did not quit on $1" has_ended
+    wait $pid || fail "$1 gave the status $?"
+    pid=
+}
+
+# refuses TEXT COMMAND...
+refuses() {
+    local text=$1 said
+    shift
+    if said=$("$@" --save-dir "$saves" 2>&1); then fail "$* succeeded"; fi
+    [[ $said == "lanehold: "*"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+errors() {
+    refuses --colour "$game" --colour
+    refuses --size "$game" --size 12
+    refuses --record "$game" --record ../elsewhere
+    refuses Resources "$game" --data "$saves"
+    refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$saves" "$game"
+    refuses absent env SDL_VIDEODRIVER=offscreen "$game" --replay "$saves/absent"
+    [[ $("$game" --version) == Lanehold* ]] || fail "no version"
+}
+
+press_play() { logged "analytics: firstMap" || { click 480 84 && false; }; }
+
+window() {
+    launch_to_title
+    xdotool mousemove 480 320 key Escape
+    expect_clean_exit Escape
+
+    launch_to_title
+    eventually "a click on Play did not lead to the map" press_play
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+    [[ -s $saves/playerInfo.xml ]] || fail "quitting saved no profile"
+}
+
+last_second_is_silent() { [[ $(tail -c 352800 "$saves/heard" | tr -d '\0' | wc -c) == 0 ]]; }
+last_second_is_heard() { ! last_second_is_silent; }
+
+sound() {
+    launch_to_title --mute
+    [[ -s $saves/heard && $(tr -d '\0' <"$saves/heard" | wc -c) == 0 ]] || fail "--mute is not silent"
+    click 836 48
+    eventually "switching the music on stayed silent" last_second_is_heard
+    click 836 48
+    eventually "switching the music off did not silence it" last_second_is_silent
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+}
+
+"$check"

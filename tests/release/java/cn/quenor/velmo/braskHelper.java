@@ -1,0 +1,5 @@
+package cn.quenor.velmo;
+
+public class braskHelper {
+    public static native void initMusicEnabled(boolean enabled);
+}
