@@ -15,8 +15,6 @@ concept ArchiveValue = std::same_as<T, int> || std::same_as<T, unsigned int> || 
 
 #define OO_FOR_EACH_ARCHIVE_VALUE(APPLY) APPLY(int) APPLY(unsigned int) APPLY(Dword) APPLY(float) APPLY(String)
 
-/// No file may nest objects deeper than this: readers recurse, and the stack must hold.
-inline constexpr int kMaxArchiveDepth = 200;
 inline constexpr Dword kNoVersion = static_cast<Dword>(-1);
 
 /// A visitor is copied for each nested object or array, and owns nothing but its path.

@@ -11,6 +11,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "archives hold words as they lie in memory");
 static_assert(sizeof(int) == 4 && sizeof(BinHeader) == 8);
 
+/// The reader recurses for each nested object, and the stack must hold.
+constexpr int kMaxDepth = 200;
+
 /// By level.
 constexpr std::array<std::string_view, 4> kMarks{"BIN", "B02", "B03", BinHeader::MARK};
 
@@ -169,7 +172,7 @@ OPointer<OObject> ArgReadBin::readInlineRecord(const OClass* declared) {
     take(*stream, className);
     if (level >= BL_ClassVersions) take(*stream, version);
     const int bodySize = level >= BL_BodySizes ? readCount(1) : 0;
-    if (depth >= kMaxArchiveDepth) giveUp(*stream);
+    if (depth >= kMaxDepth) giveUp(*stream);
     if (!*stream) return {};
 
     if (const OClass* cls = isSkipped(className) ? nullptr : findClassToCreate(className, declared)) {

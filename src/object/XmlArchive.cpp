@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/io/XmlDocument.h"
 #include "object/StringHelpers.h"
 
 namespace oo {
@@ -60,45 +61,6 @@ std::vector<const TiXmlElement*> itemsOf(const TiXmlElement& array) {
     for (const auto* item = array.FirstChildElement(kItem); item; item = item->NextSiblingElement(kItem))
         items.push_back(item);
     return items;
-}
-
-/// The length of the tag that `text` begins with; 0 when it never ends or holds a raw "<".
-std::size_t tagLength(std::string_view text) {
-    for (const auto& [open, close] :
-         {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
-        if (!text.starts_with(open)) continue;
-        const auto end = text.find(close, open.size());
-        return end == text.npos ? 0 : end + close.size();
-    }
-    char quote = 0;
-    for (std::size_t i = 1; i < text.size() && text[i] != '<'; ++i) {
-        if (quote) {
-            if (text[i] == quote) quote = 0;
-        } else if (text[i] == '"' || text[i] == '\'') {
-            quote = text[i];
-        } else if (text[i] == '>') {
-            return i + 1;
-        }
-    }
-    return 0;
-}
-
-/// The parser recurses once for each level, so the depth has to be known before it runs.
-bool hasSafeNesting(std::string_view text) {
-    // An object in an array lies two elements below its holder.
-    constexpr int kMaxElementDepth = 2 * kMaxArchiveDepth;
-    int depth = 0;
-    for (auto at = text.find('<'); at != text.npos; at = text.find('<')) {
-        const std::string_view tag = text.substr(at, tagLength(text.substr(at)));
-        if (tag.empty()) return false;
-        if (tag[1] == '/') {
-            depth = std::max(depth - 1, 0);
-        } else if (tag[1] != '!' && tag[1] != '?' && !tag.ends_with("/>") && ++depth > kMaxElementDepth) {
-            return false;
-        }
-        text.remove_prefix(at + tag.size());
-    }
-    return true;
 }
 
 }  // namespace
@@ -218,12 +180,8 @@ String writeXmlArchive(OObject& root, const String& path, Dword userVersion) {
 }
 
 OPointer<OObject> readXmlArchive(const String& text, const String& path, VFileSystemBase* fileSystem) {
-    if (!hasSafeNesting(text)) return {};
     TiXmlDocument document;
-    // Byte by byte: as UTF-8 the parser would step over the end of a text that is cut inside a character.
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    // After an error the document still holds what came before it.
-    if (document.Error() || !document.RootElement()) return {};
+    if (!lanehold::parseXml(text, document) || !document.RootElement()) return {};
     const ArgReadXml arg{{{path}, fileSystem}, XmlCursor(&document)};
     return arg.visitObjectOfElem(*document.RootElement(), &OObject::_CLASS);
 }
