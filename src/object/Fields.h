@@ -126,6 +126,13 @@ void visitField(const char* name, std::vector<OPointer<T>>& objects, Arg& arg) {
     visitObjArray(name, objects, T::_CLASS.master, arg);
 }
 
+/// A binary record has no field names, so a stand-in that will be read back as its base must write only that base.
+template <class Arg>
+bool writesOnlyItsBase(const OClass& cls) {
+    if (!std::same_as<Arg, ArgWriteBin> || !cls.hasFlags(CF_Creatable | CF_Implementation)) return false;
+    return cls.getArchivedClass()->getCreatedClass() != &cls;
+}
+
 /// Archives the fields that one class adds to an object. The object's record holds the version of its own class only,
 /// so each base puts its version before its fields.
 template <class Arg, class FieldList>
@@ -151,6 +158,7 @@ void visitClassPart(const OClass& cls, const char* versionField, Arg& arg, bool 
 
 #define OO_DEFINE_ARCHIVE_VISIT(T, Arg)                                                              \
     void T::_objVisit(::oo::Arg& arg, bool asBase) {                                                 \
+        if (!asBase && ::oo::writesOnlyItsBase<::oo::Arg>(_CLASS)) return Base::_objVisit(arg, false); \
         Base::_objVisit(arg, true);                                                                  \
         ::oo::visitClassPart(_CLASS, "__superVersion_" #T, arg, asBase, [&] { T##_objVisit(arg); }); \
     }

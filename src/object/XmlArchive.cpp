@@ -29,11 +29,6 @@ TiXmlElement* appendField(TiXmlNode* parent, const char* name, const char* typeN
     return element;
 }
 
-/// The printer takes "&#x" for an escape that the caller made, and would let it through as it is.
-void setText(TiXmlElement& element, const char* attribute, const String& text) {
-    element.SetAttribute(attribute, uString::replace(text, "&#x", "&#x26;#x").c_str());
-}
-
 /// Null, with a loading error, when the attribute is missing.
 const char* requireAttribute(const TiXmlElement& element, const char* attribute) {
     const char* text = element.Attribute(attribute);
@@ -81,7 +76,7 @@ const TiXmlElement* XmlCursor::CurChildElement(const char* name) {
 
 template <ArchiveValue T>
 void ArgWriteXml::writeValue(const char* name, const T& value, const char* typeName) {
-    setText(*appendField(target, name, typeName), "Value", cString::toString(value));
+    appendField(target, name, typeName)->SetAttribute("Value", cString::toString(value).c_str());
 }
 
 template <ArchiveValue T>
@@ -104,7 +99,7 @@ void ArgWriteXml::writeObject(const char* name, OObject* object) {
         object->_objVisit(fields, false);
     } else {
         element->SetAttribute("Store", OObject::storeUrl);
-        setText(*element, "Ref", object->getUrl());
+        element->SetAttribute("Ref", object->getUrl().c_str());
     }
     object->postSaved();
 }
