@@ -25,8 +25,9 @@ StarEvaluationData starOf(const StarEvaluationCondition& condition) {
     return star;
 }
 
+/// Obtained, failed or still open.
 char stateOf(const StarEvaluationData& star) {
-    return star.isObtainStar() ? '+' : star.isFailed() ? '-' : '?';
+    return star.isObtainStar() ? '+' : star.isFailed() ? '-' : '.';
 }
 
 /// Sends `amount` of every kind of event, of which the star must pick its own.
@@ -53,21 +54,21 @@ TEST(StarEvaluation, EachKindIsDecidedByItsOwnRule) {
         const char* states;
     };
     const Case cases[] = {
-        {SCT_Kills, kUnset, "?-- +++ +++"},
-        {SCT_Damage, kUnset, "?-- +++ +++"},
-        {SCT_Items, kUnset, "?-- +++ +++"},
-        {SCT_SummonsAtMost, kUnset, "?++ ?++ ---"},
-        {SCT_SummonsAtLeast, kUnset, "?-- +++ +++"},
-        {SCT_BuildsAtMost, kUnset, "?++ ?++ ---"},
-        {SCT_BuildsAtLeast, kUnset, "?-- +++ +++"},
-        {SCT_BuildingsDestroyed, kUnset, "?-- +++ +++"},
-        {SCT_ResourceSpent, kUnset, "?-- +++ +++"},
-        {SCT_ResourceSpent, 0, "?++ --- ---"},
-        {SCT_ResourceCollected, 0, "?-- +++ +++"},
-        {SCT_BattleTime, 1, "??- +++ +++"},
-        {SCT_BattleTime, 0, "??+ --- ---"},
-        {SCT_CampHealth, 1, "--- ?++ ?++"},
-        {SCT_CampHealth, 0, "+++ ?-- ?--"},
+        {SCT_Kills, kUnset, ".-- +++ +++"},
+        {SCT_Damage, kUnset, ".-- +++ +++"},
+        {SCT_Items, kUnset, ".-- +++ +++"},
+        {SCT_SummonsAtMost, kUnset, ".++ .++ ---"},
+        {SCT_SummonsAtLeast, kUnset, ".-- +++ +++"},
+        {SCT_BuildsAtMost, kUnset, ".++ .++ ---"},
+        {SCT_BuildsAtLeast, kUnset, ".-- +++ +++"},
+        {SCT_BuildingsDestroyed, kUnset, ".-- +++ +++"},
+        {SCT_ResourceSpent, kUnset, ".-- +++ +++"},
+        {SCT_ResourceSpent, 0, ".++ --- ---"},
+        {SCT_ResourceCollected, 0, ".-- +++ +++"},
+        {SCT_BattleTime, 1, "..- +++ +++"},
+        {SCT_BattleTime, 0, "..+ --- ---"},
+        {SCT_CampHealth, 1, "--- .++ .++"},
+        {SCT_CampHealth, 0, "+++ .-- .--"},
     };
     for (const auto& [kind, condition2, expected] : cases) {
         std::string states;
@@ -131,7 +132,7 @@ TEST(StarEvaluation, ListsFilterItemsBuildingsAndTypes) {
     for (const auto& [building, attacker] : {std::pair{"A", "spear"}, {"A", "bow"}, {"C", "spear"}}) buildings.addDestoryBuild(building, attacker);
     EXPECT_EQ(buildings.getCurProgress(), 1);
 
-    for (const auto& [condition2, expected] : {std::pair{kUnset, '?'}, {0, '-'}}) {
+    for (const auto& [condition2, expected] : {std::pair{kUnset, '.'}, {0, '-'}}) {
         StarEvaluationData builds = listing(SCT_BuildsAtMost, condition2);
         StarEvaluationData summons = listing(SCT_SummonsAtLeast, condition2);
         for (const char* type : {"A", "spear"}) builds.addUseTrap(type);
