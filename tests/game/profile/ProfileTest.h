@@ -14,7 +14,7 @@ namespace lanehold {
 /// The units are "spear" and "bow", and "ghost", which has no experience table. The traps are "camp" and "tower".
 class ProfileTest : public EngineTest {
 protected:
-    /// `profile` is new and has not been loaded.
+    /// `profile` starts with the defaults, and is not saved until it is loaded.
     ProfileTest();
 
     void writeTable(const std::string& path, const std::string& columns, const std::string& rows);

@@ -1,8 +1,7 @@
-#include "game/profile/UnlockLayer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/BitmapLabel.h"
+#include "game/profile/UnlockLayer.h"
 #include "game/shell/UIManager.h"
 #include "support/EngineTest.h"
 
@@ -24,13 +23,14 @@ using UnlockLayerTest = EngineTest;
 
 TEST_F(UnlockLayerTest, HoldsEveryTouchFromItsShowUntilItsCloseHasPlayed) {
     writePicture("dot.png", 40, 40);
-    writeFile("a.fnt", "common lineHeight=10\npage id=0 file=\"dot.png\"\nchar id=97 x=0 y=0 width=8 height=8 xadvance=8\n");
+    writeFile("a.fnt",
+              "common lineHeight=10\npage id=0 file=\"dot.png\"\nchar id=97 x=0 y=0 width=8 height=8 xadvance=8\n");
     writeFile("unlock.ccbi", R"(return { class = "UnlockLayer",
         Node { member = "attUpNode", tag = 1 },
         Node { member = "itemUpNode", tag = 2, Sprite { member = "itemIcon", picture = "dot.png" } },
         BitmapLabel { member = "contentLabel", tag = 3, font = "a.fnt" },
         BitmapLabel { member = "titleLabel", font = "a.fnt" },
-        Menu { MenuItem { handler = "onOk#click", picture = "dot.png", at = { 100, 100 } } },
+        Menu { MenuItem { handler = "onOk#click", normal = "dot.png", at = { 100, 100 } } },
         timelines = {
             attriShow = { attUpNode = { rotation = { { 0, 10 } } } },
             ItemShow = { itemUpNode = { rotation = { { 0, 20 } } } },
