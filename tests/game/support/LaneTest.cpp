@@ -172,6 +172,7 @@ BulletConfig& LaneTest::defineBullet(const std::string& name) {
     row.scale = 1;
     row.bAim = true;
     row.speed = 8;
+    row.maxDistance = 20;
     row.maxHitNum = row.maxBullet = 1;
     return row;
 }

@@ -48,7 +48,7 @@ protected:
     MonsterConfig& defineUnit(const std::string& name);
     /// Sees, walks and strikes nothing.
     MonsterConfig& defineDummy(const std::string& name);
-    /// Aimed, straight, 8 tiles a second.
+    /// Aimed, straight, 8 tiles a second for up to 20 tiles.
     BulletConfig& defineBullet(const std::string& name);
     /// Has no part and lasts a second.
     AttachEffect& defineEffect(const std::string& name);
