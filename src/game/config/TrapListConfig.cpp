@@ -4,12 +4,20 @@
 
 namespace lanehold {
 
+namespace {
+
+TrapListConfig::TrapInfo getTrapInfo(const CElement& entry) {
+    return {entry.getStringElementDefalut("trap", "")};
+}
+
+}  // namespace
+
 void loadTrapListConfig(const std::string& path, TrapListConfig* list) {
     const LuaFile file(path);
     const CElement* entries = file.global("traps");
     if (!entries) return;
     for (const auto& [key, entry] : entries->getElementMap()) {
-        LuaFields(*entry).read(list->traps.emplace_back().trap, "trap");
+        list->traps.push_back(getTrapInfo(*entry));
     }
 }
 

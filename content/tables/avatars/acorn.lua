@@ -1,0 +1,5 @@
+file = "creatures/acorn.json"
+resource = "creatures/acorn.atlas"
+scale = 1
+speed = 1
+animates = {}

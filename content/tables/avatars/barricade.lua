@@ -1,0 +1,5 @@
+file = "creatures/barricade.json"
+resource = "creatures/barricade.atlas"
+scale = 1
+speed = 1
+animates = {}

@@ -1,0 +1,5 @@
+file = "creatures/bulwark.json"
+resource = "creatures/bulwark.atlas"
+scale = 1
+speed = 1
+animates = {}

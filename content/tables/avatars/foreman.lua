@@ -1,0 +1,5 @@
+file = "creatures/foreman.json"
+resource = "creatures/foreman.atlas"
+scale = 1
+speed = 1
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/grovekin.json"
+resource = "creatures/grovekin.atlas"
+scale = 1
+speed = 1
+skins = { "lv5" }
+animates = {}

@@ -1,0 +1,5 @@
+file = "creatures/regent.json"
+resource = "creatures/regent.atlas"
+scale = 1
+speed = 1
+animates = {}

@@ -1,0 +1,5 @@
+file = "creatures/rifle.json"
+resource = "creatures/rifle.atlas"
+scale = 1
+speed = 1
+animates = {}

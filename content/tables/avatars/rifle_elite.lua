@@ -1,0 +1,6 @@
+file = "creatures/rifle.json"
+resource = "creatures/rifle.atlas"
+scale = 1
+speed = 1
+skins = { "elite" }
+animates = {}

@@ -1,0 +1,5 @@
+file = "creatures/sawyer.json"
+resource = "creatures/sawyer.atlas"
+scale = 1
+speed = 1
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/sawyer.json"
+resource = "creatures/sawyer.atlas"
+scale = 1
+speed = 1
+skins = { "elite" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/shell.json"
+resource = "creatures/shell.atlas"
+scale = 1
+speed = 1
+skins = { "lv3" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/shroom.json"
+resource = "creatures/shroom.atlas"
+scale = 1
+speed = 1
+skins = { "lv4" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/sprout.json"
+resource = "creatures/sprout.atlas"
+scale = 1
+speed = 1
+skins = { "lv2" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/thorn.json"
+resource = "creatures/thorn.atlas"
+scale = 1
+speed = 1
+skins = { "lv1" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/tinling.json"
+resource = "creatures/tinling.atlas"
+scale = 1
+speed = 1
+skins = { "elite" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/toad.json"
+resource = "creatures/toad.atlas"
+scale = 1
+speed = 1
+skins = { "lv3" }
+animates = {}

@@ -1,0 +1,6 @@
+file = "creatures/wisp.json"
+resource = "creatures/wisp.atlas"
+scale = 1
+speed = 1
+skins = { "lv4" }
+animates = {}
