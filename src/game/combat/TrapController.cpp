@@ -150,7 +150,8 @@ int getMonsterNumInBarrack(Trap* barrack) {
 int getEmptyPosInBarrack(Trap* barrack) {
     for (int post = 0; post < barrack->getConfig()->barrack.guardNum; ++post) {
         const int standing = countTeammates(barrack, [&](const Monster* unit) {
-            return unit->getCurrentBarrackID() == barrack->getID() && unit->getGuardBarrackPosIndex() == post;
+            return unit->getCurrentBarrackID() == barrack->getID() && unit->getGuardBarrackID() == barrack->getID() &&
+                   unit->getGuardBarrackPosIndex() == post;
         });
         if (standing == 0) return post;
     }

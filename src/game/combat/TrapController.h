@@ -33,7 +33,7 @@ public:
 int getGuardNum(Trap* barrack);
 /// The units sheltering in the barrack, its guards apart.
 int getMonsterNumInBarrack(Trap* barrack);
-/// The lowest guard position that nobody stands on, or -1.
+/// The lowest guard position that no guard stands on, or -1.
 int getEmptyPosInBarrack(Trap* barrack);
 /// A guard position as an offset from the barrack.
 Vec2 getPosInBarrack(Trap* barrack, int position);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "BattleTest.h"
+#include "game/support/BattleTest.h"
 #include "game/battle/InputCommand.h"
 #include "game/battle/LevelAction.h"
 #include "game/battle/LevelActionController.h"

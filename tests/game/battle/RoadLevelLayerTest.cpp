@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "BattleTest.h"
+#include "game/support/BattleTest.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BackgroundLayer.h"
 #include "game/combat/Trap.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "BattleTest.h"
+#include "game/support/BattleTest.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleFieldNode.h"
 #include "game/battle/InputCommand.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "BattleTest.h"
+#include "game/support/BattleTest.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/SlotPrize.h"
 #include "game/monsters/Monster.h"

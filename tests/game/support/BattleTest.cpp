@@ -1,4 +1,4 @@
-#include "BattleTest.h"
+#include "game/support/BattleTest.h"
 
 #include "game/battle/InputCommand.h"
 #include "game/config/ConfigManager.h"
