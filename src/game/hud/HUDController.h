@@ -5,7 +5,7 @@ namespace lanehold {
 class Monster;
 class Trap;
 
-/// Carries one battle object's state to the radar.
+/// Carries one battle object's state to the radar. The `HUD` must be loaded.
 class HUDController {
 public:
     static void updateHUDMonsterIcon(Monster* monster);

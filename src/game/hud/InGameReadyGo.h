@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/shell/UIBase.h"
 
 namespace lanehold {
 
-/// The call that opens a battle. Its end lets the battle layer go on.
+/// The call that opens a battle, which waits until the timeline "show" calls "readyGoEnd".
 class InGameReadyGo : public UIBase {
 public:
     static InGameReadyGo* create() { return makeAutoreleased<InGameReadyGo>(); }
@@ -15,10 +17,13 @@ public:
     ~InGameReadyGo() override {
         if (shared_ == this) shared_ = nullptr;
     }
+    LayoutHandler resolveTimelineCall(std::string_view name) override;
 
     void playAnim();
 
 private:
+    void readyGoEnd();
+
     static inline InGameReadyGo* shared_ = nullptr;
 };
 

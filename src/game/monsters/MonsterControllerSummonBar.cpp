@@ -15,8 +15,6 @@
 namespace lanehold {
 namespace {
 
-constexpr int kSummonSlots = 6;
-
 /// The unit type in a slot: the player's choice when there is one, else the first types of the index. Null for none.
 const std::string* typeInSlot(int slot) {
     RoadLevelLayer& battle = *RoadLevelLayer::shared();
@@ -47,7 +45,7 @@ void MonsterController::tickMonsterBuild(float now) {
     MonsterBar* bar = MonsterBar::shared();
     if (!bar) return;
     const MonsterManager& cooldowns = *MonsterManager::shared();
-    for (int slot = 0; slot < kSummonSlots; ++slot) {
+    for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot) {
         if (typeInSlot(slot) && !cooldowns.getLock(slot))
             bar->updateBuildProgress(slot, cooldowns.getProgress(slot, now));
     }
@@ -56,7 +54,7 @@ void MonsterController::tickMonsterBuild(float now) {
 void MonsterController::updataMonsterUI() {
     MonsterBar* bar = MonsterBar::shared();
     if (!bar) return;
-    for (int slot = 0; slot < kSummonSlots; ++slot) {
+    for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot) {
         const std::string* type = typeInSlot(slot);
         if (!type || !showOffer(*bar, slot, *type)) bar->setIndexInfo(slot, "", 0, false, 1);
     }
