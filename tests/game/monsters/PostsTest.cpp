@@ -1,9 +1,11 @@
 // Units that keep to a place or a side: in barracks, asleep, on guard, steered or betrayed.
 
+#include "game/battle/RoadLevelLayer.h"
 #include "game/combat/DamageRules.h"
 #include "game/combat/SpecialEffect.h"
 #include "game/config/PresetMonsterConfig.h"
 #include "game/core/AvatarSkeleton.h"
+#include "game/hud/UIHero.h"
 #include "game/monsters/MonsterController.h"
 #include "game/monsters/MonsterFSM.h"
 #include "game/support/LaneTest.h"
@@ -161,6 +163,36 @@ TEST_F(Posts, AHeroLeftAloneStandsAndStrikesOnlyWhatIsInReach) {
     run(0.9f);
     EXPECT_EQ(enemy->getHealth(), 90);
     EXPECT_EQ(hero->getState(), HeroStand);
+}
+
+TEST_F(Posts, AHeroWalksWhileAButtonIsHeldAndOnTheMoveAttacksOnlyTheCamp) {
+    // The pad asks the battle layer for the hero. This one has no lane, which leaves the states to notice the buttons.
+    const RoadLevelLayer battle;
+    UIHero* pad = add(UIHero::create());
+    const auto button = [pad](const char* name, ControlEvent event) { pad->resolveControlHandler(name)(pad, event); };
+    soldier.bUserControl = true;
+    const Trap* camp = buildCamp(TT_Enemy, 700);
+    Monster* hero = spawn(soldier, TT_Player, 500);
+    MonsterFSM::enterState(hero, HeroStand, now());
+
+    button("btnLeftSelector", ControlEvent::Down);
+    run(1);
+    button("btnLeftSelector", ControlEvent::UpInside);
+    run(1);
+    EXPECT_NEAR(hero->getPositionX(), 436, 2);
+    EXPECT_EQ(hero->getDirection(), 1);
+
+    const Monster* bystander = spawn(dummy, TT_Enemy, 520);
+    button("btnRightSelector", ControlEvent::Down);
+    ASSERT_TRUE(runUntil([&] { return camp->getHealth() < 1000; }));
+    EXPECT_NEAR(hero->getPositionX(), 637, 1.5f);
+    EXPECT_EQ(bystander->getHealth(), 100);
+
+    pad->releaseButtons();
+    hero->setPositionX(10);
+    button("btnLeftSelector", ControlEvent::Down);
+    run(1);
+    EXPECT_TRUE(units(TT_Player).empty()) << "a hero walked off the lane is gone";
 }
 
 TEST_F(Posts, ABetrayedUnitFightsItsOwnSideUntilTheCharmEnds) {
