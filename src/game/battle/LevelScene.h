@@ -107,6 +107,8 @@ public:
 
     SceneState getSceneState() const;
     bool isInGame() const { return getSceneState() == SceneState::Battle; }
+    /// From the choice to leave the lobby or the battle, or from launch, until the curtain has opened.
+    bool isChangingPlace() const;
     bool getCouldTouch() const { return couldTouch_; }
     /// Closes the topmost window, or else steps out: battle to pause and back, result to lobby, lobby to quit.
     void keyBackClicked();
@@ -193,7 +195,6 @@ private:
     void showSummonBarOrCardBelt();
     void clearBattleOverlays();
     void stayInLobby();
-    bool isChangingPlace() const;
     bool closeTopmostWindow();
     void quitGame();
 

@@ -1,13 +1,48 @@
 #pragma once
 
+#include <vector>
+
+#include "game/core/UISoundEffect.h"
 #include "game/shell/UIBase.h"
 
 namespace lanehold {
 
-/// The level map inside the lobby.
-class BigMapBar : public UIBase {
+class FlagShow;
+class MapMarker;
+class Sprite;
+
+/// The level map inside the lobby. Its children are groups, and their children the markers. It claims the touches that
+/// begin on a marker and leaves all others to the lobby's drag.
+class BigMapBar : public UIBase, public UISoundEffect {
 public:
     static BigMapBar* create() { return makeAutoreleased<BigMapBar>(); }
+    bool init() override;
+    bool bindMember(const MemberBinding& member) override;
+
+    /// Brings every marker up to date and lets them be tapped. Gives the current flag, which is the opened one with the
+    /// greatest stage number, or null.
+    FlagShow* refreshMarkers();
+    std::vector<FlagShow*> getFlags() const;
+
+    /// While false, taps on markers are swallowed and do nothing.
+    void setCanTouch(bool canTouch) { canTouch_ = canTouch; }
+    bool canTouch() const { return canTouch_; }
+
+    /// How wide a stretch of the map can be scrolled into view.
+    float getScrollWidth() const;
+    Vec2 getWorldPosition(const MapMarker& marker) const;
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    /// Group by group, in child order.
+    std::vector<MapMarker*> markersAt(Vec2 worldPoint) const;
+    void chooseLevel(const MapMarker& marker);
+
+    Sprite* sprBackground_ = nullptr;
+    Sprite* breakSp_ = nullptr;
+    bool canTouch_ = false;
 };
 
 }  // namespace lanehold

@@ -1,0 +1,139 @@
+#include "game/lobby/BigMapBar.h"
+
+#include "engine/io/KeyValueStore.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/LevelScene.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/LevelDifficulty.h"
+#include "game/lobby/FlagShow.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/shell/AnalyticsManager.h"
+
+namespace lanehold {
+namespace {
+
+constexpr float kBackgroundsAcross = 6;
+/// Within a group, each flag is drawn above those after it.
+constexpr int kFirstFlagZOrder = 200;
+
+/// The last flag of a chapter stays current for good, but shows its stars once a harder difficulty has opened.
+bool keepsItsStars(const FlagShow& flag, const PlayerInfo& profile) {
+    return flag.getSmallLevel() == ConfigManager::shared()->getSmallLevelNum(flag.getBigLevel()) &&
+           profile.maxDifInLevel(flag.getBigLevel(), flag.getSmallLevel()) != LD_Easy;
+}
+
+/// Centred on the group's position, whatever its anchor.
+Rect tapBoxOfGroup(const Node& group) {
+    const Size size = group.getContentSize();
+    return Rect::at(group.getPosition() - Vec2{size.width, size.height} / 2, size);
+}
+
+void reportFirstChoices() {
+    if (!keyValueStore::getBool("firstChooseLevel")) {
+        AnalyticsManager::reportOnce("firstChooseLevel", AnalyticsManager::onFirstChooseLevel);
+    } else {
+        AnalyticsManager::reportOnce("seeLevelMsg", AnalyticsManager::onSecondChooseLevel);
+    }
+}
+
+}  // namespace
+
+bool BigMapBar::init() {
+    setTouchEnabled(true);
+    return UIBase::init();
+}
+
+bool BigMapBar::bindMember(const MemberBinding& member) {
+    return member.to("sprBackground", sprBackground_) || member.to("breakSp", breakSp_);
+}
+
+FlagShow* BigMapBar::refreshMarkers() {
+    canTouch_ = true;
+    if (breakSp_) breakSp_->setVisible(false);
+
+    const PlayerInfo& profile = *PlayerInfo::shared();
+    FlagShow* current = nullptr;
+    for (Node* group : getChildren()) {
+        int zOrder = kFirstFlagZOrder;
+        for (Node* child : group->getChildren()) {
+            if (auto* marker = dynamic_cast<MapMarker*>(child)) marker->refresh(profile);
+
+            auto* flag = dynamic_cast<FlagShow*>(child);
+            if (!flag) continue;
+            flag->setZOrder(zOrder--);
+            if (flag->isOpened() && flag->getSmallLevel() > (current ? current->getSmallLevel() : 0)) current = flag;
+        }
+    }
+    if (current && !keepsItsStars(*current, profile)) current->showAsCurrent();
+    return current;
+}
+
+std::vector<FlagShow*> BigMapBar::getFlags() const {
+    std::vector<FlagShow*> flags;
+    for (Node* group : getChildren()) {
+        for (Node* child : group->getChildren()) {
+            if (auto* flag = dynamic_cast<FlagShow*>(child)) flags.push_back(flag);
+        }
+    }
+    return flags;
+}
+
+float BigMapBar::getScrollWidth() const {
+    return sprBackground_ ? kBackgroundsAcross * sprBackground_->getContentSize().width : 0;
+}
+
+Vec2 BigMapBar::getWorldPosition(const MapMarker& marker) const {
+    const Node* space = sprBackground_ ? sprBackground_ : marker.getParent();
+    return space->convertToWorldSpace(marker.getPosition());
+}
+
+std::vector<MapMarker*> BigMapBar::markersAt(Vec2 worldPoint) const {
+    std::vector<MapMarker*> markers;
+    for (Node* group : getChildren()) {
+        if (!tapBoxOfGroup(*group).contains(convertToNodeSpace(worldPoint))) continue;
+        if (group->getChildren().empty()) break;
+
+        const Vec2 point = group->convertToNodeSpace(worldPoint);
+        for (Node* child : group->getChildren()) {
+            auto* marker = dynamic_cast<MapMarker*>(child);
+            if (marker && marker->getTapBox().contains(point)) markers.push_back(marker);
+        }
+    }
+    return markers;
+}
+
+bool BigMapBar::onTouchBegan(const Touch& touch) {
+    if (!isShown()) return false;
+    for (MapMarker* marker : markersAt(touch.getLocation())) {
+        if (!dynamic_cast<FlagShow*>(marker)) return true;
+        if (!marker->isVisible()) continue;
+        reportFirstChoices();
+        return true;
+    }
+    return false;
+}
+
+void BigMapBar::onTouchEnded(const Touch& touch) {
+    if (!isShown() || !canTouch_ || LevelScene::shared()->isChangingPlace()) return;
+
+    // Of each group, only the first marker under the finger counts.
+    const Node* lastGroup = nullptr;
+    for (MapMarker* marker : markersAt(touch.getLocation())) {
+        if (marker->getParent() != lastGroup && marker->isOpened()) chooseLevel(*marker);
+        lastGroup = marker->getParent();
+    }
+}
+
+void BigMapBar::chooseLevel(const MapMarker& marker) {
+    BattleLevel& level = *PlayerInfo::shared()->battleLevel;
+    level.bigLevel = marker.getBigLevel();
+    level.smallLevel = marker.getSmallLevel();
+
+    LevelScene* scene = LevelScene::shared();
+    scene->setPushWindowLayerShow(true);
+    scene->setNewGuideShow(false, {});
+    canTouch_ = false;
+    playEffect("snd_ui_button_click_01");
+}
+
+}  // namespace lanehold
