@@ -94,12 +94,16 @@ void TimelineManager::run(std::string_view name) {
     if (const Timeline* timeline = find(name)) start(*timeline, 0);
 }
 
+void TimelineManager::stop() {
+    if (run_) run_->stop();
+}
+
 std::string_view TimelineManager::runningName() const {
     return run_ && !run_->isStopped() ? run_->timeline().name : std::string_view{};
 }
 
 void TimelineManager::start(const Timeline& timeline, float time) {
-    if (run_) run_->stop();
+    stop();
     for (const Timeline& other : timelines_) {
         if (&other != &timeline) std::ranges::for_each(other.tracks, &Track::returnToRest);
     }

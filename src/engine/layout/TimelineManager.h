@@ -36,6 +36,8 @@ public:
     /// Cancels the running timeline, with its pending calls and without completion; applies this one's first values at
     /// once, and returns what only other timelines animate to its value in the layout. An unknown name does nothing.
     void run(std::string_view name);
+    /// Cancels the running timeline where it stands, with its pending calls and without completion.
+    void stop();
     /// Empty when none runs.
     std::string_view runningName() const;
 

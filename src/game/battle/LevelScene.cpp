@@ -117,6 +117,10 @@ void LevelScene::resumeFromGbm() {
     if (gbmHoldsBattle_) resumeGame();
 }
 
+void LevelScene::resumeFromPause() {
+    if (stateBeneathWindows_ == SceneState::Frozen && !gbmHoldsBattle_) resumeGame();
+}
+
 void LevelScene::keyBackClicked() {
     if (isChangingPlace() || closeTopmostWindow()) return;
     switch (stateBeneathWindows_) {

@@ -102,6 +102,8 @@ public:
     void stopLevel();
     /// Resumes the battle only if it is still the slot machine that holds it.
     void resumeFromGbm();
+    /// The same for the pause screen, which may still be closing when something else has stopped the battle.
+    void resumeFromPause();
     /// Hides a story talk and the slot machine, which would swallow every touch once the battle is over.
     void dismissInterruptions();
 

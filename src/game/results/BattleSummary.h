@@ -1,0 +1,31 @@
+#pragma once
+
+/// What the result and pause screens both tell about the battle.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Color.h"
+#include "game/config/LevelAttributeConfig.h"
+
+namespace lanehold {
+
+class BitmapLabel;
+class Node;
+class Sprite;
+
+inline constexpr int kStarConditions = 3;
+using CollectionIcons = std::array<Sprite*, 6>;
+
+/// The text key of a level's star condition, counted from 0. Empty for an unknown condition.
+std::string starDescriptionKey(const LevelAttributeItem& level, int index);
+/// The items picked up in this battle, by name, and the picture of an empty place on the icons that are left over.
+void showCollectedItems(const CollectionIcons& icons);
+
+// These skip a member that the layout did not bind.
+void showText(BitmapLabel* label, std::string_view text);
+void showText(BitmapLabel* label, std::string_view text, Color3 color);
+void showNode(Node* node, bool visible);
+
+}  // namespace lanehold
