@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
 #include "game/core/DebugConsole.h"
+#include "pilot/Navigation.h"
 
 namespace lanehold {
 namespace {
@@ -26,9 +27,16 @@ bool runStep(Pilot& pilot, const std::string& line, std::FILE* out) {
     Vec2 from;
     Vec2 to;
     float seconds = 0;
+    int stage = 0;
 
     if (!(words >> verb) || verb.starts_with('#')) return true;
     if (verb == "shot") return std::getline(words >> std::ws, rest) && pilot.savePicture(rest);
+    if (verb == "press") return words >> rest && tapButton(pilot, rest);
+    if (verb == "stage") return words >> stage && startStage(pilot, stage);
+    if (verb == "lobby") {
+        words >> stage;
+        return goToLobby(pilot, [stage] { winStages(stage); });
+    }
 
     if (verb == "wait" && words >> seconds) {
         pilot.run(seconds);

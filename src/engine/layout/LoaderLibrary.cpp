@@ -113,6 +113,7 @@ void readButton(LayoutEntry& entry, Button& button) {
     button.setDisabledImage(readLook(entry, "disabled", size.value_or(button.getContentSize())));
     button.setPressShift(entry.factors("pressShift").value_or(Vec2{}));
     button.setEnabled(entry.flag("enabled").value_or(true));
+    button.setHandlerName(entry.text("handler").value_or(""));
 }
 
 LayoutHandler readHandler(LayoutEntry& entry, LayoutHandler (LayoutTarget::*resolve)(std::string_view)) {

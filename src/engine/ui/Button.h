@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/Layer.h"
 
 namespace lanehold {
@@ -25,6 +28,10 @@ public:
     /// How far the children that are not looks, such as a caption, sink while the button is selected.
     void setPressShift(Vec2 shift) { pressShift_ = shift; }
 
+    /// The handler that the button's layout names, as it is written there. It lets a tool tell buttons apart.
+    void setHandlerName(std::string name) { handlerName_ = std::move(name); }
+    const std::string& getHandlerName() const { return handlerName_; }
+
     void setContentSize(Size size) override;
 
 protected:
@@ -41,6 +48,7 @@ private:
     ObjRef<Node> normalLook_;
     ObjRef<Node> selectedLook_;
     ObjRef<Node> disabledLook_;
+    std::string handlerName_;
     Vec2 pressShift_;
     bool enabled_ = true;
     bool selected_ = false;

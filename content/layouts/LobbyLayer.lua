@@ -1,0 +1,54 @@
+-- The lobby: the level map, with the gems and the switches above it and the two upgrade buttons below.
+local kit = include "kit"
+
+local function art(name, fields) return Sprite(with({ picture = "texture/Lobby.pkg/" .. name .. ".png" }, fields)) end
+
+local function upgradeButton(x, handler, figure, text, badge)
+    return kit.button { handler = handler, tone = "Amber", size = { 216, 72 }, at = { x, 46 },
+        art(figure, { anchor = { 0.5, 0 }, at = { 42, 8 } }),
+        kit.heading { text = text, fontSize = 34, at = { 140, 41 }, fit = 124 },
+        art("upgradeBadge", { member = badge, id = "badge", at = { "100%-10", "100%-6" }, visible = false }),
+    }
+end
+
+local function tip(x, member, text)
+    return art("tipBubble", { member = member, id = "tip", at = { x, 124 }, visible = false,
+        kit.ink { text = text, fontSize = 25, at = { "50%", 39 }, fit = 190 },
+    })
+end
+
+local ARMY_X, BUILD_X = 124, "100%-124"
+local UP, DOWN, HOME = { 0, 110 }, { 0, -180 }, { 0, 0 }
+
+return { class = "LobbyLayer", autoplay = "away",
+    Layout { file = "BigMapBar", member = "backMap", at = { 480, 0 } },
+    Menu { id = "top",
+        kit.counter { icon = "gem", label = "numberLabel", width = 150, at = { 104, "100%-40" } },
+        kit.switch { member = "musicItem", handler = "onTurnMusic", icon = "music", ban = "musicBanSprite", at = { "100%-192", "100%-44" } },
+        kit.switch { member = "effectItem", handler = "onTurnEffect", icon = "sound", ban = "effectBanSprite", at = { "100%-118", "100%-44" } },
+        kit.roundButton { handler = "onClickHelp", sound = "ui_open", icon = "help", tone = "Green", at = { "100%-44", "100%-44" } },
+    },
+    Menu { id = "bottom",
+        upgradeButton(ARMY_X, "onClickSoldier", "armyFigure", "$lobbyCreatures", "m_pArmyBlink"),
+        upgradeButton(BUILD_X, "onClickArchitecture", "buildFigure", "$lobbyBuildings", "m_pTrapBlink"),
+        tip(ARMY_X, "m_pArmyTips", "$lobbyUpgradeTip"),
+        tip(BUILD_X, "m_pTrapTips", "$lobbyUpgradeTip"),
+    },
+
+    timelines = {
+        away = { top = { move = { { 0, UP } } }, bottom = { move = { { 0, DOWN } } } },
+        Intro = {
+            top = { move = { { 0, UP }, { 0.35, HOME, "backOut" } } },
+            bottom = { move = { { 0, DOWN }, { 0.35, HOME, "backOut" } } },
+            calls = { { 0.35, "introCallBack" } },
+        },
+        yindao = { loop = true,
+            badge = { scale = kit.swing(1, 1.2, 1.6, 2) },
+            tip = { move = kit.swing(HOME, { 0, 7 }, 1.6) },
+        },
+        close = {
+            top = { move = { { 0, HOME }, { 0.2, UP, "quadIn" } } },
+            bottom = { move = { { 0, HOME }, { 0.2, DOWN, "quadIn" } } },
+        },
+    },
+}

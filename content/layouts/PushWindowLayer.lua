@@ -1,0 +1,33 @@
+-- The briefing: a level's goal, its star conditions and the best result so far.
+-- The campaign has one difficulty and nothing to collect, so the tabs and the item icons are left out.
+local kit = include "kit"
+
+local stars, conditions = {}, {}
+for i = 1, 3 do
+    stars[i] = Sprite { member = "starSprite" .. i, picture = "texture/pause.pkg/pauseStarNor.png",
+                        at = { 224 + (i - 1) * 76, i == 2 and 392 or 386 }, scale = i == 2 and 1.5 or 1.25,
+                        rotation = (i - 2) * 12 }
+    conditions[i] = kit.well { size = { 500, 42 }, at = { "50%", 228 - (i - 1) * 48 },
+        kit.icon { icon = "star", scale = 0.65, at = { 28, "50%" } },
+        kit.ink { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 54, "50%" }, fit = 430 },
+    }
+end
+
+return { class = "PushWindowLayer",
+    kit.shade(),
+    kit.window { size = { 600, 490 }, label = "topicLabel", titleWidth = 470,
+        stars,
+        kit.card { size = { 500, 82 }, at = { "50%", 304 },
+            Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 44, "50%" }, scale = 0.9 },
+            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 22, anchor = { 0, 0.5 }, at = { 88, 60 } },
+            kit.ink { member = "contentLabel", fontSize = 34, anchor = { 0, 0.5 }, at = { 88, 31 }, fit = 396 },
+        },
+        conditions,
+        Menu { member = "m_pMenu",
+            kit.button { member = "m_pFightBtn", handler = "onStartFight", text = "$briefingStart", size = { 220, 80 }, fontSize = 46, at = { "50%", 56 } },
+            kit.closeButton { handler = "onClickX", sound = "ui_close" },
+        },
+    },
+
+    timelines = { show = kit.popIn(), close = kit.popOut() },
+}

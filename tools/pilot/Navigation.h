@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/FunctionRef.h"
+#include "engine/base/Geometry.h"
+
+/// The ways through the game that every flight shares. A step that gives a bool gives false when it did not arrive.
+namespace lanehold {
+
+class Button;
+class MapMarker;
+class Node;
+class Pilot;
+
+/// The first node at or below `root` that is accepted, or null. A null root stands for the running scene.
+Node* findNode(FunctionRef<bool(Node&)> accept, Node* root = nullptr);
+
+/// The first node of a class, hidden or not: `findScreen<HelpLayer>()`.
+template <class Screen>
+Screen* findScreen(Node* root = nullptr) {
+    return static_cast<Screen*>(findNode([](Node& node) { return dynamic_cast<Screen*>(&node) != nullptr; }, root));
+}
+
+/// A shown and enabled button with this handler, whatever its sound; null when there is none.
+Button* findButton(std::string_view handler, Node* root = nullptr);
+/// In world points.
+Vec2 centreOf(const Node& node);
+/// Waits a few seconds at most for such a button to stand still on the screen, and taps it.
+bool tapButton(Pilot& pilot, std::string_view handler, Node* root = nullptr);
+
+/// Waits until the curtain has opened on the lobby or on a battle.
+bool waitForCurtain(Pilot& pilot);
+/// From launch to the lobby. `prepare` may change the profile after it is loaded and before the lobby shows it.
+bool goToLobby(Pilot& pilot, const std::function<void()>& prepare = {});
+/// For `prepare`: enters stages 1 to `count` in the profile as won, with their tutorials, and opens the next.
+void winStages(int count, int stars = 3);
+
+/// The flag or the hole of a stage.
+MapMarker* findMarker(int stage);
+/// The middle of its tap box, in world points.
+Vec2 tapPointOf(const MapMarker& marker);
+/// From the lobby: drags the map until the stage's marker is in view, taps it and waits for the briefing.
+bool openBriefing(Pilot& pilot, int stage);
+/// From the lobby until the curtain has opened on the battle, or on the selection before it.
+bool startStage(Pilot& pilot, int stage);
+
+}  // namespace lanehold
