@@ -46,13 +46,19 @@ void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const 
     const Canvas& canvas = canvases_.back();
     if (!canvas.clip.intersects(boundsOf(positions))) return;
 
+    Color4 vertexColor = premultiplied(color);
+    if (blend == BlendMode::Additive) {
+        // Premultiplied colour that covers nothing is added light, so a glow need not end the batch.
+        vertexColor.a = 0;
+        blend = BlendMode::Normal;
+    }
+
     Surface* surface = texture ? &texture->surface() : nullptr;
     if (surface != batchSurface_ || blend != batchBlend_) flush();
     batchSurface_ = surface;
     batchBlend_ = blend;
 
     const int first = static_cast<int>(vertices_.size());
-    const Color4 vertexColor = premultiplied(color);
     for (std::size_t i = 0; i < positions.size(); ++i)
         vertices_.push_back({canvas.toPixels.apply(positions[i]), vertexColor, coordinates[i]});
     for (int next = first + 2; next < static_cast<int>(vertices_.size()); ++next)

@@ -98,6 +98,7 @@ protected:
     virtual void bindTarget(Surface* target) = 0;
     /// The whole target, whatever the clip.
     virtual void clear(Color4 color) = 0;
+    /// `blend` is never additive: the vertices carry that.
     virtual void submit(Surface* surface, BlendMode blend, const Rect& pixelClip, std::span<const Vertex> vertices,
                         std::span<const int> indices) = 0;
 

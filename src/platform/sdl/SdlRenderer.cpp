@@ -23,18 +23,12 @@ SDL_Texture* textureOf(Surface* surface) {
     return surface ? static_cast<SdlSurface*>(surface)->texture : nullptr;
 }
 
-SDL_BlendMode composed(SDL_BlendFactor source, SDL_BlendFactor destination) {
+SDL_BlendMode toSdl(BlendMode blend) {
+    const bool masks = blend == BlendMode::Mask;
+    const SDL_BlendFactor source = masks ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+    const SDL_BlendFactor destination = masks ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
                                       SDL_BLENDOPERATION_ADD);
-}
-
-SDL_BlendMode toSdl(BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Additive: return composed(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
-        case BlendMode::Mask: return composed(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
-        case BlendMode::Normal: break;
-    }
-    return composed(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
 SDL_Rect wholePixels(const Rect& rect) {

@@ -1,0 +1,2 @@
+return { rig = "bullet", art = { "missiles", "particles" }, parts = { { "body", of = "fireStone" } },
+         trail = "fireball", blast = 160 }

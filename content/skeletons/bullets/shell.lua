@@ -1,0 +1,2 @@
+return { rig = "bullet", art = { "missiles", "particles" }, parts = { { "body", of = "bomb" } },
+         trail = "puff", blast = 77 }
