@@ -25,7 +25,6 @@
 namespace lanehold {
 namespace {
 
-constexpr int kBeltCapacity = 6;
 constexpr Vec2 kNewCardPosition{800, 74};
 
 float bornX(const LevelConfig::WaveConfig& wave) {
@@ -127,7 +126,7 @@ void tickLevelCard(float now, WaveDynamic& cursor, RoadNode* road) {
     bool newWave = false;
     bool newBatch = false;
     if (belt && LevelController::isNpcNeedCreate(now, cursor, file, newWave, newBatch)) {
-        if (belt->getCardNum() >= kBeltCapacity) {
+        if (belt->getCardNum() >= TransmitBelt::kCapacity) {
             LevelController::resetNextTime(now, cursor, file);
         } else {
             dealCard(LevelController::locate(cursor, file), *belt);

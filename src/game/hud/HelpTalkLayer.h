@@ -2,18 +2,25 @@
 
 #include <string>
 
-#include "game/shell/UIBase.h"
+#include "game/hud/TalkScreen.h"
 
 namespace lanehold {
 
-/// The tutorial's talk.
-class HelpTalkLayer : public UIBase {
+/// The tutorial's talk: one speaker, whose lines cannot be tapped away before there was time to read them. Its end
+/// places the pointer that the tutorial's step asks for.
+class HelpTalkLayer : public TalkScreen {
 public:
     static HelpTalkLayer* create() { return makeAutoreleased<HelpTalkLayer>(); }
 
-    void initShow(const std::string& talkPath);
-    /// Hides a talk that was not read to its end: the next one starts at its first line.
-    void dismiss();
+    void initShow(const std::string& talkPath) override;
+    bool acceptsTap() const override { return canTouch_ && TalkScreen::acceptsTap(); }
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void setCanTouch() { canTouch_ = true; }
+    void onTalkEnded(const Touch& touch) override;
+
+    bool canTouch_ = false;
 };
 
 }  // namespace lanehold

@@ -1,21 +1,27 @@
 #pragma once
 
-#include <string>
-
-#include "game/shell/UIBase.h"
+#include "game/hud/TalkScreen.h"
 
 namespace lanehold {
 
-/// Story dialogue between two speakers.
-class TalkLayer : public UIBase {
+/// Story dialogue between two speakers, each with a face, around an optional picture.
+class TalkLayer : public TalkScreen {
 public:
     static TalkLayer* create() { return makeAutoreleased<TalkLayer>(); }
 
-    void initShow(const std::string& talkPath);
-    /// Shows or hides the elements, and lets taps advance the talk only while they show.
-    void setAllVisable(bool visible);
-    /// Hides a talk that was not read to its end: the next one starts at its first line.
-    void dismiss();
+    bool bindMember(const MemberBinding& member) override;
+    void setAllVisable(bool visible) override;
+
+private:
+    void showPictures(const TalkConfig& line) override;
+    void onTalkEnded(const Touch& touch) override;
+
+    Sprite* picView_ = nullptr;
+    Sprite* rightPeople_ = nullptr;
+    Sprite* leftFace_ = nullptr;
+    Sprite* rightFace_ = nullptr;
+    /// Only a mark: a tap anywhere advances.
+    Sprite* skipBtn_ = nullptr;
 };
 
 }  // namespace lanehold
