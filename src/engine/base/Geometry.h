@@ -72,6 +72,9 @@ struct Rect {
     float height = 0;
 
     static constexpr Rect at(Vec2 origin, Size size) { return {origin.x, origin.y, size.width, size.height}; }
+    static constexpr Rect around(Vec2 center, Size size) {
+        return at({center.x - size.width / 2, center.y - size.height / 2}, size);
+    }
     constexpr bool operator==(const Rect&) const = default;
 
     constexpr Vec2 origin() const { return {x, y}; }
