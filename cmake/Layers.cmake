@@ -1,3 +1,8 @@
+# Parsing these is half of the work of compiling a typical source, so each layer does it once.
+set(LANEHOLD_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <ranges> <set> <span> <string> <string_view>
+    <unordered_map> <vector>)
+
 # lanehold_layer(<folder> [USES <target>...])
 #
 # Makes the object library lanehold_<folder> of every source below <folder>. Object libraries keep the static objects
@@ -15,4 +20,5 @@ function(lanehold_layer folder)
     add_library(lanehold_${folder} OBJECT ${sources})
     target_include_directories(lanehold_${folder} PUBLIC ${include_root})
     target_link_libraries(lanehold_${folder} PUBLIC lanehold_checks ${layer_USES})
+    target_precompile_headers(lanehold_${folder} PRIVATE ${LANEHOLD_STANDARD_HEADERS})
 endfunction()
