@@ -1,0 +1,59 @@
+-- The interface kit, with what the pause screen, the result screen and the announcements share.
+local kit = with(include "kit")
+
+function kit.resultPicture(name) return "texture/GameResult.pkg/" .. name .. ".png" end
+
+-- `art`: a picture of the result screen's pack.
+function kit.sprite(fields) return kit.make("Sprite", { picture = kit.resultPicture(fields.art) }, fields, "art") end
+
+-- The board of both screens: its left holds the battle's summary, 470 wide about SUMMARY_X, and its right the offer.
+kit.BOARD, kit.SUMMARY_X = { 810, 410 }, 276
+
+-- A dark strip for one line of the summary.
+function kit.strip(fields) return kit.pill(kit.make(nil, { size = { 470, 44 } }, fields)) end
+
+-- The card that proposes a level for gems. `sound` is the buy button's.
+function kit.offer(fields)
+    return kit.card { size = { 244, 330 }, at = { 650, 197 },
+        kit.icon { icon = "glow", color = kit.AMBER, at = { "50%", 222 }, scale = 1.5 },
+        kit.sprite { art = "stump", at = { "50%", 162 }, scale = 0.75 },
+        Node { at = { "50%", 170 }, scale = 0.62, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },
+        kit.heading { member = "m_pNameLabel", fontSize = 34, color = kit.AMBER, at = { "50%", 304 }, fit = 216 },
+        kit.ink { member = "m_pDesLabel", fontSize = 19, at = { "50%", 108 }, wrap = 224 },
+        Menu {
+            kit.button { handler = "onClickBuy", sound = fields.sound, tone = "Amber", size = { 220, 62 }, at = { "50%", 42 },
+                kit.heading { text = "$offerBuy", fontSize = 28, at = { 62, "50%+5" }, fit = 96 },
+                Sprite { member = "diaSp", picture = "texture/Lobby.pkg/IconJems.png", at = { 130, "50%+4" }, scale = 0.75 },
+                kit.heading { member = "m_pPriceLabel", fontSize = 32, at = { 177, "50%+5" }, fit = 60 },
+            },
+        },
+    }
+end
+
+-- The places of the six collectables. The campaign has nothing to collect, so they stay out of sight.
+function kit.collection(memberOf)
+    local icons = {}
+    for i = 1, 6 do icons[i] = Sprite { member = memberOf(i), picture = "texture/pause.pkg/notRequire.png", at = { i * 52, 0 } } end
+    return Node { visible = false, icons }
+end
+
+-- A repeatable number from 0 to 1 for the `index`th of many things; `salt` gives another series.
+function kit.scatter(index, salt) return (index * index * 0.137 + index * (0.618 + salt * 0.2713)) % 1 end
+
+-- Twinkles about `at` that fly out by `reach` from the time `start`. Gives the nodes, and adds their keys to `tracks`.
+function kit.burst(id, at, reach, start, tracks)
+    local WAYS = { { 0, 1 }, { 0.7, 0.7 }, { 1, 0 }, { 0.7, -0.7 }, { 0, -1 }, { -0.7, -0.7 }, { -1, 0 }, { -0.7, 0.7 } }
+    local nodes = {}
+    for i, way in ipairs(WAYS) do
+        local far = reach * (i % 2 == 0 and 1 or 0.75)
+        nodes[i] = kit.icon { icon = "twinkle", id = id .. i, at = at, color = i % 2 == 0 and kit.AMBER or kit.CREAM, opacity = 0 }
+        tracks[id .. i] = {
+            move = { { start, { 0, 0 } }, { start + 0.5, { way[1] * far, way[2] * far }, "cubicOut" } },
+            opacity = { { 0, 0 }, { start, 255, "step" }, { start + 0.5, 0, "cubicIn" } },
+            scale = { { start, 1 }, { start + 0.5, 0.4 } },
+        }
+    end
+    return nodes
+end
+
+return kit
