@@ -1,0 +1,32 @@
+-- Story dialogue. The speakers stand behind the ends of the speech frame and leave the middle of the lane in view.
+local kit = include "talkKit"
+
+local FRAME_Y, SPEAKER_Y = 96, 140
+
+-- `outward` is -1 on the left and 1 on the right.
+local function speaker(side, outward)
+    return {
+        kit.talkSprite { member = side .. "People", anchor = { 0.5, 0 }, at = { kit.fromCentre(outward * 262), SPEAKER_Y } },
+        kit.talkSprite { member = side .. "Face", at = { kit.fromCentre(outward * 140), SPEAKER_Y + 236 } },
+    }
+end
+
+local emote = { scale = { { 0, 0 }, { 0.3, 1, "backOut" } } }
+
+return { class = "TalkLayer",
+    speaker("left", -1),
+    speaker("right", 1),
+    kit.talkSprite { member = "picView", at = { "50%", 390 } },
+    kit.talkSprite { art = "bubble", member = "talkFrame", at = { "50%", FRAME_Y } },
+    kit.speech { fontSize = 38, at = { "50%-330", FRAME_Y - 9 } },
+    kit.talkSprite { art = "onward", member = "skipBtn", at = { "50%+346", 52 } },
+
+    timelines = {
+        line = { next = "wait",
+            talkFrame = { scale = { { 0, 0.97 }, { 0.2, 1, "backOut" } } },
+            skipBtn = { opacity = { { 0.5, 0 }, { 0.7, 255 } } },
+            leftFace = emote, rightFace = emote,
+        },
+        wait = { loop = true, skipBtn = { move = kit.swing({ 0, 0 }, { 7, 0 }, 0.8) } },
+    },
+}

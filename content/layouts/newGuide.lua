@@ -1,0 +1,32 @@
+-- The tutorial's highlight. "m_pCircle" is clear: its size is where touches pass, a summon slot's at rest.
+local kit = include "talkKit"
+
+local hand, ripple = kit.tapTracks { 14, 20 }
+
+local function tap(more)
+    return with({ loop = true, m_pIcon = hand, m_pTarget = ripple, calls = { { 0, "beginCallBack" } } }, more)
+end
+
+return { class = "NewGuide",
+    Node { member = "m_pParentNode",
+        kit.spotlight {},
+        kit.talkSprite { art = "openingSlot", member = "m_pCircle" },
+        Node { id = "finger",
+            kit.talkSprite { art = "ripple", member = "m_pTarget", opacity = 0 },
+            kit.hand { member = "m_pIcon", at = { 16, 16 }, rotation = -145 },
+        },
+        kit.talkSprite { art = "tipsPlate", member = "m_pTips", at = { 30, -76 },
+            kit.ink { text = "$guideFirstFlag", fontSize = 30, fit = 200, at = { "50%", 31 } },
+        },
+    },
+
+    timelines = {
+        dianjirenwu = tap {},
+        -- For a flag, which stands on the point, and for the briefing's wide start button.
+        dianjiqizi = tap {
+            m_pCircle = { picture = { { 0, kit.talkPicture "openingWide" } } },
+            spotlight = { scale = { { 0, 14 } }, move = { { 0, { 0, 20 } } } },
+            finger = { move = { { 0, { 0, 12 } } } },
+        },
+    },
+}
