@@ -12,6 +12,7 @@ local PLOTS = {
 }
 -- The last digit of a cave's stage decides how many stars open it; the sign only tells the player.
 local CAVES = { { stage = 21, stars = 21, 395, 262 }, { stage = 22, stars = 51, 2375, 500 } }
+local REGIONS = { { "$mapMeadow", 450 }, { "$mapWood", 1390 }, { "$mapMarsh", 2250 }, { "$mapFoundry", 3130 } }
 
 local function place(x, y) return { x, HEIGHT - y } end
 
@@ -29,6 +30,11 @@ for _, cave in ipairs(CAVES) do
     }
 end
 
+local names = {}
+for i, region in ipairs(REGIONS) do
+    names[i] = kit.ribbon { text = region[1], width = 340, scale = 0.72, at = place(region[2], 122) }
+end
+
 return { class = "BigMapBar", size = { 960, HEIGHT }, anchor = { 0.5, 0 },
     -- A childless child of the map would end the search for a tapped marker, so everything else lies in here.
     Node {
@@ -38,6 +44,7 @@ return { class = "BigMapBar", size = { 960, HEIGHT }, anchor = { 0.5, 0 },
         Sprite { picture = "map/west.jpg", anchor = 0, at = { -64, 0 } },
         Sprite { picture = "map/middle.jpg", anchor = 0, at = { 1300, 0 } },
         Sprite { picture = "map/east.jpg", anchor = 0, at = { 2664, 0 } },
+        names,
     },
     -- A group's tap box is centred on its position, hence the double size.
     Node { size = { 2 * WIDTH, 2 * HEIGHT }, children = markers },
