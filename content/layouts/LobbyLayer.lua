@@ -4,9 +4,9 @@ local kit = include "kit"
 local function art(name, fields) return Sprite(with({ picture = "texture/Lobby.pkg/" .. name .. ".png" }, fields)) end
 
 local function upgradeButton(x, handler, figure, text, badge)
-    return kit.button { handler = handler, tone = "Amber", size = { 216, 72 }, at = { x, 46 },
+    return kit.button { handler = handler, tone = "Amber", size = { 232, 72 }, at = { x, 46 },
         art(figure, { anchor = { 0.5, 0 }, at = { 42, 8 } }),
-        kit.heading { text = text, fontSize = 34, at = { 140, 41 }, fit = 124 },
+        kit.heading { text = text, fontSize = 34, at = { 156, 41 }, fit = 124 },
         art("upgradeBadge", { member = badge, id = "badge", at = { "100%-10", "100%-6" }, visible = false }),
     }
 end
@@ -17,7 +17,7 @@ local function tip(x, member, text)
     })
 end
 
-local ARMY_X, BUILD_X = 124, "100%-124"
+local ARMY_X, BUILD_X = 132, "100%-132"
 local UP, DOWN, HOME = { 0, 110 }, { 0, -180 }, { 0, 0 }
 
 return { class = "LobbyLayer", autoplay = "away",
