@@ -32,7 +32,8 @@ void startLog(bool onTerminal) {
     if (!onTerminal) {
         std::FILE* terminal = divertStandardOutput(files::writablePath() + "lanehold.log");
         if (!terminal) {
-            std::fprintf(stderr, "lanehold: cannot write to %s: progress will not be saved\n", files::writablePath().c_str());
+            std::fprintf(stderr, "lanehold: cannot write to %s: progress will not be saved\n",
+                         files::writablePath().c_str());
             terminal = divertStandardOutput("/dev/null");
         }
         if (terminal) std::fclose(terminal);
@@ -76,10 +77,13 @@ int runOnDesktop(const Options& options) {
     std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::open(options.window, error);
     if (!window) return fail(error);
+    if (const auto icon = files::read("icon/icon@2x.png")) window->setIcon(*icon);
     startLog(options.verbose);
 
-    if (!options.replayFile.empty() && !startReplay(options.replayFile)) return fail("cannot read " + options.replayFile);
-    if (const std::string path = files::writablePath() + options.recordName; !options.recordName.empty() && !startRecord(path))
+    if (!options.replayFile.empty() && !startReplay(options.replayFile))
+        return fail("cannot read " + options.replayFile);
+    if (const std::string path = files::writablePath() + options.recordName;
+        !options.recordName.empty() && !startRecord(path))
         return fail("cannot write " + path);
     setEffectSoundOpen(!options.mute);
     setMusicOpen(!options.mute);

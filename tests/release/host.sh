@@ -92,4 +92,16 @@ sound() {
     expect_clean_exit SIGTERM
 }
 
+installed() {
+    cmake --install "$(dirname "$game")" --prefix "$saves/any folder" >/dev/null
+    mv "$saves/any folder" "$saves/moved"
+    [[ -s $saves/moved/share/applications/lanehold.desktop ]] || fail "no desktop entry"
+    game=$saves/moved/bin/lanehold
+    cd /
+    launch_to_title
+    grep -q "$saves/moved/.*liblanehold.so" /proc/$pid/maps || fail "the installed game uses another library"
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+}
+
 "$check"

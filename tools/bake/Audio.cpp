@@ -96,6 +96,9 @@ Performance perform(const std::string& midi, const Place& source) {
     constexpr int kTicksPerSixteenth = 120;
     constexpr std::size_t kTail = 3 * kRate * kStereo;
 
+    // The sound font draws a harmless warning for every tune.
+    [[maybe_unused]] static const auto loudLog = fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kRate);
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);

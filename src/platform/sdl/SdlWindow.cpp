@@ -8,6 +8,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/sdl/SdlPixels.h"
 
 namespace lanehold {
 namespace {
@@ -96,6 +97,10 @@ void SdlWindow::showMessage(const std::string& text, const std::string& title) {
     const std::string message = title.empty() ? text : title + ": " + text;
     std::fprintf(stderr, "lanehold: %s\n", message.c_str());
     SDL_SetWindowTitle(window_, (kTitle + (" - " + message)).c_str());
+}
+
+void SdlWindow::setIcon(std::string_view picture) {
+    if (const SdlPixels pixels = decodePixels(picture)) SDL_SetWindowIcon(window_, pixels.get());
 }
 
 bool SdlWindow::launchBrowser(const std::string& address) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/View.h"
 
@@ -35,6 +37,9 @@ public:
     void present() override;
     /// In the title bar and on the terminal: the desktop's own boxes all block.
     void showMessage(const std::string& text, const std::string& title) override;
+
+    /// Takes the bytes of a picture file; anything else leaves the icon as it is.
+    void setIcon(std::string_view picture);
 
     /// Passes on all input that has arrived. Closing the window, SIGINT and SIGTERM end the director.
     void pumpEvents(Application& application);
