@@ -117,6 +117,16 @@ function kit.button(fields)
     }, fields)
 end
 
+-- A button that costs gems: `text`, `tone`, `size` (372 x 88), and `price` or `label` for the member name of the price.
+function kit.priceButton(fields)
+    local size = fields.size or { 372, 88 }
+    return kit.button(make(nil, {
+        size = size,
+        kit.heading { text = fields.text, fontSize = 46, at = { "50%-76", "50%+5" }, fit = size[1] - 196 },
+        kit.counter { icon = "gem", text = fields.price, label = fields.label, width = 130, at = { "100%-86", "50%+4" } },
+    }, fields, "text", "price", "label"))
+end
+
 -- 68 across: `icon`, `tone` (Wood, Green, Red).
 function kit.roundButton(fields)
     local name = "round" .. (fields.tone or "Wood")

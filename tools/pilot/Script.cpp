@@ -34,8 +34,12 @@ bool runStep(Pilot& pilot, const std::string& line, std::FILE* out) {
     if (verb == "press") return words >> rest && tapButton(pilot, rest);
     if (verb == "stage") return words >> stage && startStage(pilot, stage);
     if (verb == "lobby") {
-        words >> stage;
-        return goToLobby(pilot, [stage] { winStages(stage); });
+        int gems = 0;
+        words >> stage >> gems;
+        return goToLobby(pilot, [stage, gems] {
+            winStages(stage);
+            LevelScene::shared()->addDiamond(gems, false);
+        });
     }
 
     if (verb == "wait" && words >> seconds) {

@@ -19,6 +19,8 @@ constexpr const char* kLevelFont = "fonts/detourDork.fnt";
 constexpr Vec2 kBadgeOffset{-2, 2};
 constexpr float kLevelInset = 5;
 constexpr float kLevelScale = 0.7f;
+/// The portraits fill their tiles, and would hide the badge.
+constexpr int kAbovePortrait = 1;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void LvUpCell::initData(Size size) {
     const Vec2 centre = Rect::at({}, size).center();
     frame_ = addPicture(kNormalFrame, centre);
     badge_ = addPicture(kNormalBadge, centre + kBadgeOffset);
+    badge_->setZOrder(kAbovePortrait);
     icon_ = addPicture(kBlankIcon, centre);
 
     level_ = BitmapLabel::create("1", kLevelFont);
@@ -33,7 +36,7 @@ void LvUpCell::initData(Size size) {
         level_->setAnchorPoint({0, 1});
         level_->setPosition(kLevelInset, size.height);
         level_->setScale(kLevelScale);
-        addChild(level_);
+        addChild(level_, kAbovePortrait);
     }
 
     lock_ = addPicture(kLock, centre);
