@@ -24,18 +24,17 @@ for i = 1, 3 do
         kit.burst("starSpark" .. i, place.at, 100, lands, starTracks[i]),
     }
     conditions[i] = kit.strip { at = { 0, (1 - i) * 52 },
-        kit.icon { icon = "starEmpty", scale = 0.7, at = { 26, "50%" } },
         kit.icon { icon = "star", member = "starSmall:" .. i - 1, scale = 0.7, at = { 26, "50%" } },
-        kit.text { member = "content:" .. i - 1, fontSize = 28, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 330 },
-        kit.heading { member = "starPro:" .. i - 1, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 64 },
+        kit.text { member = "content:" .. i - 1, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 318 },
+        kit.heading { member = "starPro:" .. i - 1, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52 },
         kit.icon { icon = "star", member = "gap:" .. i - 1, scale = 0.8, at = { 26, "50%" } },
     }
 end
 
-local winTitle = Node { member = "winTitleNode", at = { "50%", "100%-4" },
+local winTitle = Node { member = "winTitleNode", at = { "50%", "100%-2" },
     kit.ribbon { text = "", width = 440, kit.title { text = "$resultWon", color = kit.AMBER, fontSize = 60, at = { "50%", 52 } } },
 }
-local loseTitle = Node { member = "loseTitleNode", at = { "50%", "100%-4" },
+local loseTitle = Node { member = "loseTitleNode", at = { "50%", "100%-2" },
     kit.ribbon { text = "", width = 440, picture = kit.resultPicture "ribbonLost",
         kit.title { text = "$resultLost", fontSize = 60, at = { "50%", 52 } },
     },
@@ -52,7 +51,7 @@ local invaders = Node { id = "clockwork", at = { "50%", "100%" }, z = -1, visibl
     kit.sprite { art = "gloating", id = "hopper", anchor = { 0.5, 0 }, at = { 300, -22 }, scale = 0.8, flipX = true },
 }
 
-local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, 104 },
+local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, 116 },
     kit.icon { icon = "glow", color = kit.GEM, opacity = 130, at = { -110, 0 }, scale = 1.3 },
     kit.sprite { art = "gemHeap", id = "heap", at = { -110, 0 } },
     kit.text { text = "$resultGems", color = kit.GEM, fontSize = 28, anchor = { 0, 0.5 }, at = { -36, 34 } },
@@ -77,14 +76,14 @@ local function experiencePage()
 end
 
 local function upgradeButton(handler, text, x)
-    return kit.button { handler = handler, text = text, icon = "up", tone = "Wood", fontSize = 30, size = { 184, 64 }, at = { x, BUTTON_Y } }
+    return kit.button { handler = handler, text = text, icon = "up", tone = "Wood", fontSize = 27, size = { 184, 64 }, at = { x, BUTTON_Y } }
 end
 
 local menu = Menu { member = "menuNode",
     upgradeButton("onClickSoldier", "$lobbyCreatures", 94),
     upgradeButton("onClickStudy", "$lobbyBuildings", 286),
-    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", tone = "Amber", at = { REPLAY_X, BUTTON_Y } },
-    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", at = { MAP_X, BUTTON_Y } },
+    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", fontSize = 34, tone = "Amber", at = { REPLAY_X, BUTTON_Y } },
+    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", fontSize = 34, at = { MAP_X, BUTTON_Y } },
     kit.button { member = "nextItem", handler = "onNextItemUp", text = "$resultNext", at = { MAP_X, BUTTON_Y }, visible = false },
     kit.button { member = "nextLevelItem", handler = "onNextLevelItemUp", text = "$resultNext", at = { MAP_X, BUTTON_Y }, visible = false },
 }
@@ -133,7 +132,7 @@ local function opening(won, starCount, multiplied)
     local length = count + 0.9
     local timeline = with(won and celebration(length, 4) or gloating(length, 2), {
         length = length, next = won and "celebrate" or "brood",
-        shade = { opacity = { { 0, 0 }, { 0.3, 170 } } },
+        shade = { opacity = { { 0, 0 }, { 0.3, kit.SHADE } } },
         window = { move = { { 0, { 0, 600 } }, { won and 0.45 or 0.7, { 0, 0 }, won and "backOut" or "bounceOut" } } },
         diamondLabel = { scale = { { 0, 1 }, { count, 1.5, "step" }, { count + 0.35, 1, "backOut" } } },
         heap = { scale = { { count, 1 }, { count + 0.1, 1.25 }, { count + 0.4, 1, "backOut" } } },
@@ -145,7 +144,7 @@ local function opening(won, starCount, multiplied)
     end
     calls[#calls + 1] = { count, "calDiamond" }
     if won then
-        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, 104 }, 90, count, timeline)
+        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, 116 }, 90, count, timeline)
         calls[#calls + 1] = { count, "sound:ui_count" }
     end
     if multiplied then calls[#calls + 1] = { count + 0.6, "beginAddAni" } end
@@ -171,12 +170,12 @@ end
 return { class = "GameResultLayer",
     -- The likelier choice stands on the right: onward after a win, once more after a loss.
     properties = { lobbyXPos0 = MAP_X, replayXPos0 = REPLAY_X, lobbyXPos1 = REPLAY_X, replayXPos1 = MAP_X },
-    kit.shade(),
+    kit.shade { opacity = kit.SHADE },
     confetti,
     kit.board { id = "window", size = kit.BOARD, at = { "50%", 298 },
         kit.icon { icon = "rays", member = "bigPanelBkg", color = kit.AMBER, at = { "50%", "100%+40" }, scale = 2.6, z = -2, visible = false },
         victors, invaders,
-        Node { member = "starContentNode", at = { kit.SUMMARY_X, 322 }, conditions },
+        Node { member = "starContentNode", at = { kit.SUMMARY_X, 332 }, conditions },
         gems, gemSparkNodes,
         kit.collection(function(i) return "collectionIcon:" .. i - 1 end),
         kit.offer {},

@@ -4,27 +4,27 @@ local kit = include "resultKit"
 local stars, conditions = {}, {}
 for i = 1, 3 do
     stars[i] = Sprite { member = "starSprite" .. i, picture = "texture/pause.pkg/pauseStarNor.png",
-                        at = { kit.SUMMARY_X + (i - 2) * 80, i == 2 and 312 or 306 }, scale = i == 2 and 1.5 or 1.25,
+                        at = { kit.SUMMARY_WIDTH / 2 + (i - 2) * 76, i == 2 and 117 or 111 }, scale = i == 2 and 1.5 or 1.25,
                         rotation = (i - 2) * 12 }
-    conditions[i] = kit.strip { at = { kit.SUMMARY_X, 164 - (i - 1) * 52 },
-        kit.icon { icon = "star", scale = 0.6, at = { 26, "50%" } },
-        kit.text { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 330 },
-        kit.heading { member = "resultLabel" .. i, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 64 },
+    conditions[i] = kit.strip { at = { kit.SUMMARY_X, 163 - (i - 1) * 52 },
+        kit.text { member = "conditionLabel" .. i, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 318 },
+        kit.heading { member = "resultLabel" .. i, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52 },
     }
 end
 
 local BUTTON_Y = -46
 
 return { class = "PauseLayer",
-    kit.shade(),
+    kit.shade { opacity = kit.SHADE },
     kit.board { id = "window", size = kit.BOARD, at = { "50%", "50%+30" }, cascade = true,
         kit.icon { icon = "corner", at = { 14, "100%-14" } },
-        kit.ribbon { label = "topicLabel", width = 500, at = { "50%", "100%-4" } },
-        stars,
-        kit.card { size = { 470, 62 }, at = { kit.SUMMARY_X, 231 },
-            Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 36, "50%" }, scale = 0.7 },
-            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 18, anchor = { 0, 0.5 }, at = { 72, 47 } },
-            kit.ink { member = "contentLabel", fontSize = 30, anchor = { 0, 0.5 }, at = { 72, 24 }, fit = 384 },
+        kit.ribbon { label = "topicLabel", width = 500, at = { "50%", "100%+2" } },
+        kit.card { size = { kit.SUMMARY_WIDTH, 164 }, at = { kit.SUMMARY_X, 279 },
+            stars,
+            kit.well { size = { "100%-20", 62 }, at = { "50%", 44 } },
+            Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 44, 43 }, scale = 0.7 },
+            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 18, anchor = { 0, 0.5 }, at = { 80, 59 } },
+            kit.ink { member = "contentLabel", fontSize = 30, anchor = { 0, 0.5 }, at = { 80, 35 }, fit = 344 },
         },
         conditions,
         kit.collection(function(i) return "requireSprite" .. i end),
@@ -32,12 +32,15 @@ return { class = "PauseLayer",
         Menu {
             kit.switch { handler = "onTurnMusic", icon = "music", ban = "musicBanSprite", at = { 38, BUTTON_Y } },
             kit.switch { handler = "onTurnEffect", icon = "sound", ban = "effectBanSprite", at = { 112, BUTTON_Y } },
-            kit.button { handler = "onClickHall", text = "$resultMap", icon = "map", tone = "Wood", size = { 170, 72 }, at = { 262, BUTTON_Y } },
-            kit.button { handler = "onClickRestart", text = "$pauseRestart", icon = "replay", tone = "Wood", size = { 200, 72 }, at = { 457, BUTTON_Y } },
+            kit.button { handler = "onClickHall", text = "$resultMap", icon = "map", fontSize = 32, tone = "Wood", size = { 170, 72 }, at = { 262, BUTTON_Y } },
+            kit.button { handler = "onClickRestart", text = "$pauseRestart", icon = "replay", fontSize = 32, tone = "Wood", size = { 200, 72 }, at = { 457, BUTTON_Y } },
             kit.button { handler = "onClickContinue", text = "$pauseContinue", icon = "play", size = { 240, 80 }, at = { 688, BUTTON_Y } },
             kit.closeButton { handler = "onClickX", sound = "ui_close" },
         },
     },
 
-    timelines = { show = kit.popIn(), close = kit.popOut() },
+    timelines = {
+        show = kit.popIn { shade = { opacity = { { 0, 0 }, { 0.18, kit.SHADE } } }, calls = { { 0, "sound:ui_open" } } },
+        close = kit.popOut { shade = { opacity = { { 0, kit.SHADE }, { 0.15, 0 } } } },
+    },
 }

@@ -1,46 +1,51 @@
--- The announcement of a new creature or building, or of the levels that a battle has opened.
+-- The announcement of a new creature or building, or of the levels that a battle has opened. Those come as a list of
+-- up to ten lines, which takes the place of the picture.
 local kit = include "resultKit"
 
-local HERO = { "50%", 318 }
+local PICTURE, LIST = { "50%", 300 }, { "50%", 252 }
 local SHINE_LENGTH = 4
 
 local sparks = {}
-local sparkNodes = kit.burst("spark", HERO, 170, 0.3, sparks)
+local sparkNodes = kit.burst("spark", PICTURE, 190, 0.3, sparks)
+local asList = { contentLabel = { at = { { 0, LIST } }, scale = { { 0, 0.74 } } } }
 
-local function opening(sound)
-    return kit.popIn(with(sparks, {
-        length = 1, next = "shine",
-        rays = { rotation = { { 0, 0 }, { 1, 30 } } },
-        hero = { scale = { { 0.15, 0 }, { 0.55, 1, "backOut" } } },
-        calls = { { 0, "sound:" .. sound } },
-    }))
+local function arrows(x)
+    return Node { id = "rising", at = { x, 270 },
+        kit.icon { icon = "glow", color = kit.AMBER, scale = 1.2 },
+        kit.sprite { art = "levelsUp", at = { 0, -66 }, scale = 0.55 },
+        kit.sprite { art = "levelsUp", scale = 0.9 },
+    }
 end
+
+local function opening(sound, tracks)
+    return kit.popIn(with(sparks, tracks, { length = 1, calls = { { 0, "sound:" .. sound } } }))
+end
+
+local GROW = { scale = { { 0.15, 0 }, { 0.55, 1, "backOut" } } }
 
 return { class = "UnlockLayer",
     kit.shade(),
-    kit.window { size = { 600, 500 }, at = { "50%", "50%-10" }, label = "titleLabel", titleWidth = 440,
-        kit.icon { icon = "rays", id = "rays", color = kit.AMBER, at = HERO, scale = 0.85 },
-        Node { id = "hero", at = HERO,
-            Node { member = "itemUpNode", Sprite { member = "itemIcon", picture = kit.resultPicture "levelsUp", scale = 1.7 } },
-            Node { member = "attUpNode",
-                kit.sprite { art = "levelsUp", at = { -74, -12 }, scale = 0.65 },
-                kit.sprite { art = "levelsUp", at = { 74, -12 }, scale = 0.65 },
-                kit.sprite { art = "levelsUp", scale = 1.2 },
-            },
+    kit.window { size = { 620, 490 }, at = { "50%", "50%-4" }, label = "titleLabel", titleWidth = 440,
+        Node { member = "itemUpNode", at = PICTURE,
+            kit.icon { icon = "rays", id = "rays", color = kit.AMBER, scale = 0.95 },
+            Node { id = "rising", Sprite { member = "itemIcon", picture = kit.resultPicture "levelsUp", scale = 1.9 } },
         },
+        Node { member = "attUpNode", arrows(92), arrows(528) },
         sparkNodes,
-        kit.ink { member = "contentLabel", fontSize = 28, at = { "50%", 168 }, wrap = 500 },
-        Menu { kit.button { handler = "onOk", text = "$unlockOk", size = { 220, 76 }, fontSize = 42, at = { "50%", 54 } } },
+        kit.ink { member = "contentLabel", fontSize = 36, at = { "50%", 150 }, fit = 530 },
+        Menu { kit.button { handler = "onOk", text = "$unlockOk", size = { 220, 76 }, fontSize = 42, at = { "50%", 58 } } },
     },
 
     timelines = {
-        ItemShow = opening "ui_unlock",
-        attriShow = opening "ui_levelup",
+        ItemShow = opening("ui_unlock", { next = "shine", rising = GROW, rays = { rotation = { { 0, 0 }, { 1, 30 } } } }),
+        attriShow = opening("ui_levelup", with(asList, { next = "rise", rising = GROW })),
         shine = {
             loop = true,
             rays = { rotation = { { 0, 0 }, { SHINE_LENGTH, 90 } } },
-            hero = { move = kit.swing({ 0, 0 }, { 0, 6 }, SHINE_LENGTH, 2) },
+            rising = { move = kit.swing({ 0, 0 }, { 0, 6 }, SHINE_LENGTH, 2) },
         },
-        close = kit.popOut { calls = { { 0.15, "onClose" } } },
+        rise = with(asList, { loop = true, rising = { move = kit.swing({ 0, 0 }, { 0, 14 }, 1.2) } }),
+        -- The text goes at once, since its place depends on the timeline that ran before.
+        close = kit.popOut { contentLabel = { visible = { { 0, false } } }, calls = { { 0.15, "onClose" } } },
     },
 }

@@ -6,25 +6,30 @@ function kit.resultPicture(name) return "texture/GameResult.pkg/" .. name .. ".p
 -- `art`: a picture of the result screen's pack.
 function kit.sprite(fields) return kit.make("Sprite", { picture = kit.resultPicture(fields.art) }, fields, "art") end
 
--- The board of both screens: its left holds the battle's summary, 470 wide about SUMMARY_X, and its right the offer.
-kit.BOARD, kit.SUMMARY_X = { 810, 410 }, 276
+-- The board of both screens: its left holds the battle's summary, and its right the offer.
+kit.BOARD, kit.SUMMARY_X, kit.SUMMARY_WIDTH = { 810, 410 }, 260, 444
+-- The battle's controls lie right behind these screens' buttons, so the shade is deeper than elsewhere.
+kit.SHADE = 215
 
--- A dark strip for one line of the summary.
-function kit.strip(fields) return kit.pill(kit.make(nil, { size = { 470, 44 } }, fields)) end
+-- A dark strip for one star condition.
+function kit.strip(fields)
+    local outline = kit.sprite { art = "starToEarn", scale = 0.58, at = { 26, "50%" } }
+    return kit.pill(kit.make(nil, { size = { kit.SUMMARY_WIDTH, 44 }, outline }, fields))
+end
 
 -- The card that proposes a level for gems. `sound` is the buy button's.
 function kit.offer(fields)
-    return kit.card { size = { 244, 330 }, at = { 650, 197 },
-        kit.icon { icon = "glow", color = kit.AMBER, at = { "50%", 222 }, scale = 1.5 },
-        kit.sprite { art = "stump", at = { "50%", 162 }, scale = 0.75 },
-        Node { at = { "50%", 170 }, scale = 0.62, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },
-        kit.heading { member = "m_pNameLabel", fontSize = 34, color = kit.AMBER, at = { "50%", 304 }, fit = 216 },
-        kit.ink { member = "m_pDesLabel", fontSize = 19, at = { "50%", 108 }, wrap = 224 },
+    return kit.card { size = { 280, 326 }, at = { 634, 198 },
+        kit.icon { icon = "glow", color = kit.AMBER, opacity = 170, at = { "50%", 206 }, scale = 1.8 },
+        kit.sprite { art = "stump", at = { "50%", 148 }, scale = 0.75 },
+        Node { at = { "50%", 156 }, scale = 0.68, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },
+        kit.heading { member = "m_pNameLabel", fontSize = 34, color = kit.AMBER, at = { "50%", 300 }, fit = 250 },
+        kit.ink { member = "m_pDesLabel", fontSize = 21, at = { "50%", 99 }, fit = 262 },
         Menu {
-            kit.button { handler = "onClickBuy", sound = fields.sound, tone = "Amber", size = { 220, 62 }, at = { "50%", 42 },
-                kit.heading { text = "$offerBuy", fontSize = 28, at = { 62, "50%+5" }, fit = 96 },
-                Sprite { member = "diaSp", picture = "texture/Lobby.pkg/IconJems.png", at = { 130, "50%+4" }, scale = 0.75 },
-                kit.heading { member = "m_pPriceLabel", fontSize = 32, at = { 177, "50%+5" }, fit = 60 },
+            kit.button { handler = "onClickBuy", sound = fields.sound, tone = "Amber", size = { 252, 62 }, at = { "50%", 41 },
+                kit.heading { text = "$offerBuy", fontSize = 30, at = { 72, "50%+5" }, fit = 112 },
+                Sprite { member = "diaSp", picture = "texture/Lobby.pkg/IconJems.png", at = { 152, "50%+4" }, scale = 0.75 },
+                kit.heading { member = "m_pPriceLabel", fontSize = 32, at = { 203, "50%+5" }, fit = 68 },
             },
         },
     }
