@@ -68,7 +68,7 @@ local function showClips(poses)
     return {
         castStart = { pose(0), pose(0.12, "out", LOOK_SHUT, poses.crouch), pose(0.3, "backOut", channel) },
         casting = {
-            loop = true,
+            length = 0.6, loop = true,
             pose(0, nil, channel),
             pose(0.3, "smooth", channel, { root = { y = -3, sx = 0.97, sy = 1.04 } }),
             pose(0.6, "smooth", channel),
