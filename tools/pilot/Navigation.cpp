@@ -8,7 +8,9 @@
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
 #include "game/battle/LevelScene.h"
+#include "game/config/ConfigManager.h"
 #include "game/lobby/LobbyLayer.h"
 #include "game/lobby/MapMarker.h"
 #include "game/lobby/PushWindowLayer.h"
@@ -81,6 +83,24 @@ bool tapButton(Pilot& pilot, std::string_view handler, Node* root) {
     return true;
 }
 
+bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize) {
+    const auto offset = static_cast<float>(index) + 0.5f;
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const Vec2 inList = table.getDirection() == ScrollDirection::Vertical
+                                ? Vec2{cellSize.width / 2, table.getScrolledSize().height - offset * cellSize.height}
+                                : Vec2{offset * cellSize.width, cellSize.height / 2};
+        const Vec2 point = table.getContainer()->convertToWorldSpace(inList);
+        if (table.containsWorldPoint(point)) {
+            pilot.tap(point);
+            return true;
+        }
+        const Vec2 middle = centreOf(table);
+        pilot.drag(middle, lerp(middle, point, -0.5f), kDragSeconds);
+        pilot.run(2 * kCoastSeconds);
+    }
+    return false;
+}
+
 bool waitForCurtain(Pilot& pilot) {
     return pilot.runUntil([] { return LevelScene::shared() && !LevelScene::shared()->isChangingPlace(); },
                           kPatienceSeconds);
@@ -107,6 +127,11 @@ void winStages(int count, int stars) {
     if (count >= 5) profile.teach5 = 1;
 }
 
+const LevelAttributeItem* findStageRow(int stage) {
+    const LevelAttributeConfig* chapter = ConfigManager::shared()->getLevelAttributeCfg(1);
+    return chapter ? chapter->getLevelAttributeItem(stage, LD_Easy) : nullptr;
+}
+
 MapMarker* findMarker(int stage) {
     return static_cast<MapMarker*>(findNode([stage](Node& node) {
         const auto* marker = dynamic_cast<MapMarker*>(&node);
@@ -128,9 +153,13 @@ bool openBriefing(Pilot& pilot, int stage) {
            pilot.runUntil([briefing] { return briefing->getAnimManager()->runningName().empty(); }, kPatienceSeconds);
 }
 
-bool startStage(Pilot& pilot, int stage) {
-    return openBriefing(pilot, stage) && tapButton(pilot, "onStartFight") && waitForCurtain(pilot) &&
+bool startBriefedStage(Pilot& pilot) {
+    return tapButton(pilot, "onStartFight") && waitForCurtain(pilot) &&
            !LevelScene::shared()->getLobbyLayer()->isVisible();
+}
+
+bool startStage(Pilot& pilot, int stage) {
+    return openBriefing(pilot, stage) && startBriefedStage(pilot);
 }
 
 }  // namespace lanehold

@@ -5,6 +5,7 @@
 
 #include "engine/base/FunctionRef.h"
 #include "engine/base/Geometry.h"
+#include "game/config/LevelAttributeConfig.h"
 
 /// The ways through the game that every flight shares. A step that gives a bool gives false when it did not arrive.
 namespace lanehold {
@@ -13,6 +14,7 @@ class Button;
 class MapMarker;
 class Node;
 class Pilot;
+class TableView;
 
 /// The first node at or below `root` that is accepted, or null. A null root stands for the running scene.
 Node* findNode(FunctionRef<bool(Node&)> accept, Node* root = nullptr);
@@ -29,6 +31,8 @@ Button* findButton(std::string_view handler, Node* root = nullptr);
 Vec2 centreOf(const Node& node);
 /// Waits a few seconds at most for such a button to stand still on the screen, and taps it.
 bool tapButton(Pilot& pilot, std::string_view handler, Node* root = nullptr);
+/// Drags the table until the cell is in view, and taps it.
+bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize);
 
 /// Waits until the curtain has opened on the lobby or on a battle.
 bool waitForCurtain(Pilot& pilot);
@@ -37,13 +41,17 @@ bool goToLobby(Pilot& pilot, const std::function<void()>& prepare = {});
 /// For `prepare`: enters stages 1 to `count` in the profile as won, with their tutorials, and opens the next.
 void winStages(int count, int stars = 3);
 
+/// Null for a stage that the chapter lacks.
+const LevelAttributeItem* findStageRow(int stage);
 /// The flag or the hole of a stage.
 MapMarker* findMarker(int stage);
 /// The middle of its tap box, in world points.
 Vec2 tapPointOf(const MapMarker& marker);
 /// From the lobby: drags the map until the stage's marker is in view, taps it and waits for the briefing.
 bool openBriefing(Pilot& pilot, int stage);
-/// From the lobby until the curtain has opened on the battle, or on the selection before it.
+/// From the briefing until the curtain has opened on the battle, or on the selection before it.
+bool startBriefedStage(Pilot& pilot);
+/// The same from the lobby.
 bool startStage(Pilot& pilot, int stage);
 
 }  // namespace lanehold

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <functional>
 
+#include "pilot/Campaign.h"
 #include "pilot/Script.h"
 #include "platform/Process.h"
 
@@ -45,6 +47,16 @@ int main(int argc, char** argv) {
         ->add_option("file", path)
         ->required()
         ->check(CLI::ExistingFile);
+
+    CampaignOptions options;
+    bool idle = false;
+    CLI::App* campaign = command("campaign", "Play every stage from a new profile", [&](std::FILE* out) {
+        return (idle ? runIdleCampaign : runCampaign)(settings, options, out);
+    });
+    campaign->add_flag("--idle", idle, "Try each stage without fighting");
+    campaign->add_flag("!--no-upgrades", options.upgrades, "Spend no gems on levels");
+    campaign->add_option("--only", options.onlyType, "Summon this type alone once it is unlocked")->type_name("TYPE");
+    campaign->add_option("--seed", options.seed, "Vary the player's pace");
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);

@@ -45,6 +45,8 @@ public:
 
     /// `fraction` is of the camera's travel.
     void setRadarViewBoxPos(float fraction);
+    /// Where a touch moves the camera to a fraction of its travel, in world space.
+    Vec2 getRadarPoint(float fraction) const;
     /// An icon keeps the look and the height it was made with; only its x follows the unit.
     void updateMonsterIcon(int unitID, int team, bool hero, float laneX, float walkHeight);
     void deleteMonsterIcon(int unitID);

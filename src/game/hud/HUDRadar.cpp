@@ -72,6 +72,10 @@ void HUD::setRadarViewBoxPos(float fraction) {
     if (viewBox_) viewBox_->setPositionX(viewBoxSpan_.at(std::clamp(fraction, 0.0f, 1.0f)));
 }
 
+Vec2 HUD::getRadarPoint(float fraction) const {
+    return radarBkg_ ? radarBkg_->convertToWorldSpace({viewBoxSpan_.at(fraction), viewBoxOrigin_.y}) : Vec2{};
+}
+
 float HUD::toRadarX(float laneX) const {
     return iconSpan_.at(laneLength_ > 0 ? laneX / static_cast<float>(laneLength_) : 0);
 }

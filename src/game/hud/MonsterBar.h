@@ -70,6 +70,7 @@ public:
     void setIndexInfo(int slot, const std::string& imagePath, int cost, bool forbidden, int level);
     /// Also holds the slot's cost against the present resource.
     void updateBuildProgress(int slot, float progress);
+    const BuildInfo& getSlot(int slot) const { return slots_.at(slot); }
     bool isComplete(int slot) const { return hasSlot(slot) && slots_[slot].ready; }
     /// Follows each change of a slot. The bar has nothing to add to it.
     void updateCellsState() {}

@@ -1,0 +1,221 @@
+#include "pilot/Campaign.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "game/battle/LevelScene.h"
+#include "game/config/LevelDifficulty.h"
+#include "game/lobby/MapMarker.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/upgrades/UpgradeLine.h"
+#include "pilot/Navigation.h"
+#include "pilot/Shopper.h"
+#include "platform/TemporaryFolder.h"
+
+namespace lanehold {
+namespace {
+
+constexpr int kLastFlag = 20;
+/// Each cave is visited where the road passes it.
+constexpr std::array kRoute{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
+constexpr int kAllStars = 3;
+
+int starsOf(int stage) {
+    return PlayerInfo::shared()->getLevelStarNum(1, stage, LD_Easy);
+}
+
+/// The latest first, which pay best.
+std::vector<int> stagesWithStarsLeft() {
+    std::vector<int> stages;
+    for (auto stage = kRoute.rbegin(); stage != kRoute.rend(); ++stage) {
+        if (PlayerInfo::shared()->findResult(1, *stage, LD_Easy) && starsOf(*stage) < kAllStars)
+            stages.push_back(*stage);
+    }
+    return stages;
+}
+
+void printHeading(std::FILE* out) {
+    if (out) std::fputs("stage  tries   result  stars  seconds  camp%   gems  units\n", out);
+}
+
+/// `tries` is their number, or a word for a battle that is none.
+void printRow(std::FILE* out, int stage, const std::string& tries, const BattleReport& report) {
+    if (!out) return;
+    std::string stars;
+    for (const bool met : report.conditions) stars += met ? '*' : '-';
+    std::fprintf(out, "%5d  %-6s  %-6s  %-5s  %7.0f  %5d  %5d  %5d\n", stage, tries.c_str(),
+                 report.won ? "won" : "lost", stars.c_str(), static_cast<double>(report.seconds),
+                 report.campHealthPercent, report.gemsWon, report.mostUnitsAlive);
+}
+
+void printTotals(std::FILE* out, int won, int stars) {
+    std::fprintf(out, "won=%d of=%zu stars=%d\n", won, kRoute.size(), stars);
+}
+
+bool isSound(bool gameWentOn) {
+    if (!gameWentOn)
+        std::fprintf(stderr, "lanehold-pilot: stuck at stage %d\n", PlayerInfo::shared()->battleLevel->smallLevel);
+    if (failedAssertionCount() > 0)
+        std::fprintf(stderr, "lanehold-pilot: %d assertions failed\n", failedAssertionCount());
+    return gameWentOn && failedAssertionCount() == 0;
+}
+
+/// What an idle battle's process answers: the stars of a win, or one of these.
+enum IdleStatus : int { kIdleLost = kAllStars + 1, kIdleFailed };
+
+int runInOwnProcess(const std::function<int()>& job) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) std::exit(job());
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : kIdleFailed;
+}
+
+int playIdle(const PilotSettings& settings, int stage, std::FILE* out) {
+    Pilot pilot(settings);
+    if (!goToLobby(pilot)) return kIdleFailed;
+    Tactics tactics = Tactics::plain(stage);
+    tactics.fights = false;
+    const std::optional<BattleReport> report = BattlePlayer(pilot, tactics).play(stage);
+    if (!isSound(report.has_value())) return kIdleFailed;
+    printRow(out, stage, "idle", *report);
+    return report->won ? report->stars : kIdleLost;
+}
+
+}  // namespace
+
+Campaign::Campaign(Pilot& pilot, CampaignOptions options, std::FILE* out)
+    : pilot_(pilot), options_(std::move(options)), out_(out) {}
+
+bool Campaign::play() {
+    if (!goToLobby(pilot_)) return false;
+    printHeading(out_);
+    for (const int stage : kRoute) {
+        Outcome outcome = stage > kLastFlag ? earnStarsFor(stage) : Outcome::Won;
+        if (outcome == Outcome::Won) {
+            if (!spendGems(stage)) return false;
+            if (options_.beforeStage && !options_.beforeStage(stage)) return true;
+            outcome = conquer(stage);
+        }
+        if (outcome == Outcome::Stuck) return false;
+        if (outcome == Outcome::Won) ++stagesWon_;
+        // A cave bars no road.
+        if (outcome == Outcome::Lost && stage <= kLastFlag) break;
+    }
+    return true;
+}
+
+Campaign::Outcome Campaign::conquer(int stage) {
+    for (int tries = 1;; ++tries) {
+        const std::optional<BattleReport> report = playBattle(stage, Tactics::plain(stage));
+        if (!report) return Outcome::Stuck;
+        printRow(out_, stage, std::to_string(tries), *report);
+        if (report->won) return Outcome::Won;
+        if (tries == kMostTries) return Outcome::Lost;
+
+        const std::vector<int> earlier = stagesWithStarsLeft();
+        if (earlier.empty() || replays_ == kMostReplays) continue;
+        if (replay(earlier[replays_++ % earlier.size()]) == Outcome::Stuck || !spendGems(stage)) return Outcome::Stuck;
+    }
+}
+
+Campaign::Outcome Campaign::earnStarsFor(int cave) {
+    const auto isOpen = [cave] { return findMarker(cave) && findMarker(cave)->isOpened(); };
+    for (int round = 0; round < kMostTries; ++round) {
+        for (const int stage : stagesWithStarsLeft()) {
+            if (isOpen()) return Outcome::Won;
+            if (!spendGems(stage) || replay(stage) == Outcome::Stuck) return Outcome::Stuck;
+        }
+    }
+    return isOpen() ? Outcome::Won : Outcome::Lost;
+}
+
+Campaign::Outcome Campaign::replay(int stage) {
+    const std::optional<BattleReport> report = playBattle(stage, Tactics::forStars(stage));
+    if (!report) return Outcome::Stuck;
+    printRow(out_, stage, "replay", *report);
+    return report->won ? Outcome::Won : Outcome::Lost;
+}
+
+bool Campaign::spendGems(int stage) {
+    return !options_.upgrades || Shopper(pilot_, handicap(Tactics::plain(stage)), options_.watcher).spendGems();
+}
+
+// Until the one type is unlocked the player has the whole army, or most types would not get past the first stage.
+Tactics Campaign::handicap(Tactics tactics) const {
+    const std::optional<UpgradeLine> only = UpgradeLine::ofSoldier(options_.onlyType);
+    if (only && !only->isFirstLevelLocked()) tactics.soldiers = {options_.onlyType};
+    return tactics;
+}
+
+std::optional<BattleReport> Campaign::playBattle(int stage, const Tactics& tactics) {
+    constexpr unsigned kBattlesPerSeed = 1000;
+    return BattlePlayer(pilot_, handicap(tactics), options_.watcher, options_.seed * kBattlesPerSeed + battles_++)
+        .play(stage);
+}
+
+bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out) {
+    Pilot pilot(settings);
+    CampaignOptions checked = options;
+    bool isTypeKnown = true;
+    checked.beforeStage = [&](int) {
+        return isTypeKnown = options.onlyType.empty() || UpgradeLine::ofSoldier(options.onlyType);
+    };
+
+    Campaign campaign(pilot, checked, out);
+    const bool sound = isSound(campaign.play());
+    if (!isTypeKnown) {
+        std::fprintf(stderr, "lanehold-pilot: no creature is of type %s\n", options.onlyType.c_str());
+        return false;
+    }
+    printTotals(out, campaign.getStagesWon(), PlayerInfo::shared()->getCollectionStarNum(LD_Easy));
+    const bool isHandicapped = !options.upgrades || !options.onlyType.empty();
+    return sound && (isHandicapped || campaign.getStagesWon() == std::ssize(kRoute));
+}
+
+bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out) {
+    const TemporaryFolder saves;
+    const auto saveBefore = [&saves](int stage) { return saves.path() + std::to_string(stage); };
+
+    const int plainStatus = runInOwnProcess([&] {
+        CampaignOptions copying = options;
+        copying.beforeStage = [&](int stage) {
+            std::error_code error;
+            std::filesystem::copy(files::writablePath(), saveBefore(stage), error);
+            return !error;
+        };
+        Pilot pilot(settings);
+        return isSound(Campaign(pilot, copying).play()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+
+    printHeading(out);
+    bool succeeded = plainStatus == EXIT_SUCCESS;
+    int won = 0;
+    int stars = 0;
+    for (const int stage : kRoute) {
+        PilotSettings fromSave = settings;
+        fromSave.saveFolder = saveBefore(stage);
+        const bool wasReached = std::filesystem::exists(fromSave.saveFolder);
+        const int status = wasReached ? runInOwnProcess([&] { return playIdle(fromSave, stage, out); }) : kIdleFailed;
+        if (status == kIdleLost) continue;
+
+        const bool isWin = status <= kAllStars;
+        if (!isWin) std::fprintf(stderr, "lanehold-pilot: stage %d could not be played\n", stage);
+        won += isWin;
+        stars += isWin ? status : 0;
+        succeeded &= isWin && stage == kRoute.front();
+    }
+    printTotals(out, won, stars);
+    return succeeded;
+}
+
+}  // namespace lanehold

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "pilot/BattlePlayer.h"
+#include "pilot/Pilot.h"
+#include "pilot/Watcher.h"
+
+namespace lanehold {
+
+struct CampaignOptions {
+    bool upgrades = true;
+    /// The one type to summon, once it is unlocked. Empty: any.
+    std::string onlyType = {};
+    /// Varies the player's pace.
+    unsigned seed = 0;
+    Watcher watcher = {};
+    /// Called in the lobby, with the gems spent, before the first try at a stage. False ends the campaign there.
+    std::function<bool(int stage)> beforeStage = {};
+};
+
+/// A sensible player's way through every stage, from a new profile at launch. After a loss it replays an earlier stage
+/// for its gems; before a cave, as many as the cave's stars need. It stops at the first stage that it cannot win.
+class Campaign {
+public:
+    static constexpr int kMostTries = 3;
+    static constexpr int kMostReplays = 5;
+
+    /// Prints a row for each stage to `out`, which may be null.
+    Campaign(Pilot& pilot, CampaignOptions options, std::FILE* out = nullptr);
+
+    /// False when the game would not go on, which a lost battle is not.
+    bool play();
+    int getStagesWon() const { return stagesWon_; }
+
+private:
+    enum class Outcome { Won, Lost, Stuck };
+
+    Outcome conquer(int stage);
+    Outcome earnStarsFor(int cave);
+    Outcome replay(int stage);
+    bool spendGems(int stage);
+    Tactics handicap(Tactics tactics) const;
+    std::optional<BattleReport> playBattle(int stage, const Tactics& tactics);
+
+    Pilot& pilot_;
+    CampaignOptions options_;
+    std::FILE* out_;
+    int stagesWon_ = 0;
+    int replays_ = 0;
+    unsigned battles_ = 0;
+};
+
+/// The `campaign` command. False for a stuck game or a failed assertion, and for a loss without a handicap.
+bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);
+/// `campaign --idle`: each stage in a process of its own, from the save that the plain run had before it, by a player
+/// who does not fight. False when that wins any stage but the first. The calling process must not have flown a pilot.
+bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);
+
+}  // namespace lanehold

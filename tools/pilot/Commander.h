@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "pilot/Tactics.h"
+#include "pilot/Watcher.h"
+
+namespace lanehold {
+
+class Monster;
+class Pilot;
+class Trap;
+
+/// The hand that fights one battle: it summons, builds, works the buildings, steers the hero and picks up drops. It has
+/// one finger and does one thing at a time, as a person with a mouse would.
+class Commander {
+public:
+    Commander(Pilot& pilot, Tactics tactics, Watcher watcher = {});
+
+    /// Does what is most pressing, if anything is. Only while the battle runs.
+    void act();
+
+private:
+    /// The living units, by lane x, as of the start of this turn.
+    struct Lines {
+        std::vector<float> friends;
+        std::vector<float> enemies;
+        /// Where the two sides meet, or will.
+        float front = 0;
+    };
+
+    struct Summon {
+        int slot = 0;
+        std::string type;
+        int price = 0;
+    };
+
+    void readLines();
+    int countEnemiesNear(float x, float reach) const;
+    bool isCampThreatened() const;
+
+    // Each answers whether it took the turn.
+    bool workBuildings();
+    bool work(Trap& building);
+    bool sweepWithFire(Trap& building);
+    bool barTheWay(Trap& building);
+    bool tendGate(Trap& barrack);
+    bool castHeroSkill();
+    bool steerHero();
+    bool playCard();
+    bool spendSap();
+    bool pickUpDrop();
+    bool followFront();
+
+    std::optional<Summon> chooseSummon() const;
+    void build(const std::string& kind, Vec2 spot);
+    bool tapBuilding(Trap& building);
+    /// Taps the radar unless that part of the lane is well in view.
+    bool lookAt(float laneX);
+
+    Pilot& pilot_;
+    Tactics tactics_;
+    Watcher watcher_;
+    Lines lines_;
+    std::map<std::string, int> sapSpentOn_;
+    std::size_t nextBuild_ = 0;
+};
+
+}  // namespace lanehold

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lanehold {
+
+/// What a player means to do in a battle. Every list names what is wanted most first; whatever is still locked, or is
+/// forbidden on the stage, is passed over.
+struct Tactics {
+    /// A sensible player's choice for a stage, made from its goal alone.
+    static Tactics plain(int stage);
+    /// The same, bent towards the stage's star conditions.
+    static Tactics forStars(int stage);
+
+    /// The types to take along and to summon. A card of another type stays on the belt until that is full.
+    std::vector<std::string> soldiers;
+    /// The buildings to take along.
+    std::vector<std::string> buildings;
+    /// What to put on the free spots, from the camp outwards.
+    std::vector<std::string> ringBuilds;
+    /// False only answers what holds the battle up.
+    bool fights = true;
+};
+
+}  // namespace lanehold
