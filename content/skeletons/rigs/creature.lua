@@ -116,6 +116,10 @@ function creature.step(reach, lift, phase, turn)
 end
 
 function creature.build(source, size, body, fail)
+    local poses = merge(body.poses)
+    for name, changes in pairs(source.poses or {}) do
+        poses[name] = merge(poses[name] or fail(name, "there is no pose %s", name), changes)
+    end
     local blink = { { 0, true }, { body.stand.length * 0.7, "shut" }, { body.stand.length * 0.7 + 0.12, true } }
     return {
         creature = true,
@@ -132,7 +136,7 @@ function creature.build(source, size, body, fail)
             { "top", pivot = { 0, -size.top - 14 } },
             { "bullet", pivot = { size.front, -size.top * 0.55 } },
         },
-        clips = merge(knockClips(body.poses), showClips(body.poses), {
+        clips = merge(knockClips(poses), showClips(poses), {
             stand = merge(body.stand, { loop = true, eyes = { show = blink } }),
             walk = merge(body.walk, { loop = true }),
             run = merge(body.run, { loop = true }),
