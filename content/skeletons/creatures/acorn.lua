@@ -5,5 +5,6 @@ return {
     style = "thrust",
     attack = { 0.35, 0.55 },
     size = { top = 78 },
+    poses = { down = { arm = 40, weapon = 150, offArm = -30 } },
     sounds = { fallSerious_down = "die_forest" },
 }

@@ -12,6 +12,7 @@ return {
     walk = { stride = 2, kick = 21 },
     style = "gore",
     attack = { 0.5, 0.7 },
+    poses = { down = { head = { turn = 8, y = 3 } } },
     sounds = { fallSerious_down = "die_forest" },
     clips = {
         castStart = { sounds = { { 0, "roar" } }, pose(0), pose(0.19, "out", REAR), pose(0.3, "in", STAMP) },

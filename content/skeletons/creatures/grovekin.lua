@@ -7,7 +7,7 @@ return {
     style = "slam",
     attack = { CONTACT, 0.8 },
     size = { top = 132 },
-    poses = { down = { figure = { turn = -78, x = 48, y = -24 } } },
+    poses = { down = { figure = { turn = -78, x = 48, y = -28 }, offArm = -25, cape = -25 } },
     sounds = { attack = "thud", fallSerious_down = "die_forest" },
     extra = {
         spawn = { sounds = { { 0.2, "roar" } } },

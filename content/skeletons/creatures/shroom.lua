@@ -6,7 +6,7 @@ return {
     walk = { stride = 4, kick = 22, rock = 5 },
     style = "butt",
     attack = { CONTACT, 0.6 },
-    poses = { down = { figure = { turn = -72, x = 26, y = -14 } } },
+    poses = { down = { figure = { turn = -72, x = 26, y = -17 }, cape = -35 }, channel = { arm = -25, weapon = 65 } },
     sounds = { fallSerious_down = "die_forest" },
     extra = {
         attack = {

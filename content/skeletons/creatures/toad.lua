@@ -12,7 +12,7 @@ return {
     poses = {
         hurt = { jaw = 6 },
         tumble = { jaw = 8 },
-        down = { body = { turn = 5, sx = 1.1, sy = 0.72 }, head = -5, jaw = 2, hindNear = 50, hindFar = 40,
+        down = { body = { turn = 5, sx = 1.1, sy = 0.72 }, head = -5, jaw = 2, hindNear = { turn = 14, x = -5, y = -4 }, hindFar = { turn = 10, y = -4 },
                  foreNear = { turn = -78, y = 10 }, foreFar = { turn = -70, y = 10 } },
         sit = { body = { turn = -14, sy = 0.92 }, head = -4, hindNear = -15, hindFar = -15 },
         crouch = { head = 0 },
