@@ -10,5 +10,6 @@ return {
         follow = { figure = { x = 9 }, body = { turn = 19, y = 2 }, arm = -48, offArm = 48, legNear = { turn = 14, x = -5 } },
     },
     attack = { 0.6, 0.7 },
+    poses = { down = { offArm = -25, branch = 25 } },
     sounds = { fallSerious_down = "die_forest" },
 }
