@@ -18,8 +18,8 @@ end
 
 return { class = "BuildSelectRing", size = { 0, 0 },
     Node { id = "ring", at = { 0, 40 }, cascade = true,
-        kit.sprite { art = "ringVine", member = "allBackGround" },
-        Menu { offer(0, "onUpTrapUp", { 0, 108 }), offer(1, "onLeftTrapUp", { -112, -4 }), offer(2, "onRightTrapUp", { 112, -4 }) },
+        kit.sprite { art = "ringVine", member = "allBackGround", scale = 0.92 },
+        Menu { offer(0, "onUpTrapUp", { 0, 108 }), offer(1, "onLeftTrapUp", { -100, -10 }), offer(2, "onRightTrapUp", { 100, -10 }) },
     },
     timelines = {
         show = {

@@ -1,5 +1,4 @@
 -- The briefing: a level's goal, its star conditions and the best result so far.
--- The campaign has one difficulty and nothing to collect, so the tabs and the item icons are left out.
 local kit = include "kit"
 
 local stars, conditions = {}, {}
@@ -10,8 +9,22 @@ for i = 1, 3 do
     conditions[i] = kit.well { size = { 500, 42 }, at = { "50%", 228 - (i - 1) * 48 },
         kit.icon { icon = "star", scale = 0.65, at = { 28, "50%" } },
         kit.ink { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 54, "50%" }, fit = 430 },
+        kit.ink { member = "resultLabel" .. i, visible = false },
     }
 end
+
+-- Collected items stand on both sides of the start button. An empty place is a clear picture.
+local items = {}
+for i, x in ipairs { 66, 112, 158, 442, 488, 534 } do
+    items[i] = Sprite { member = "requireSprite" .. i, picture = "texture/pause.pkg/notRequire.png", at = { x, 72 } }
+end
+
+-- The class hides the difficulty tabs with their marks, so they have no looks.
+local tabs = {
+    MenuItem { member = "menuEasy", handler = "onClickEasy", Sprite { member = "easyStar", picture = kit.picture "star" } },
+    MenuItem { member = "menuNormal", handler = "onClickNormal", Sprite { member = "normalLock", picture = kit.picture "lock" } },
+    MenuItem { member = "menuDifficult", handler = "onClickDifficult", Sprite { member = "difficultLock", picture = kit.picture "lock" } },
+}
 
 return { class = "PushWindowLayer",
     kit.shade(),
@@ -23,7 +36,9 @@ return { class = "PushWindowLayer",
             kit.ink { member = "contentLabel", fontSize = 34, anchor = { 0, 0.5 }, at = { 88, 31 }, fit = 396 },
         },
         conditions,
+        items,
         Menu { member = "m_pMenu",
+            tabs,
             kit.button { member = "m_pFightBtn", handler = "onStartFight", text = "$briefingStart", size = { 220, 80 }, fontSize = 46, at = { "50%", 56 } },
             kit.closeButton { handler = "onClickX", sound = "ui_close" },
         },

@@ -1,0 +1,417 @@
+// The shipped layouts of the battle's screens, played by touch over a few small tables.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ProgressTimer.h"
+#include "game/battle/InputCommand.h"
+#include "game/combat/Trap.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/Translation.h"
+#include "game/hud/BuildSelectRing.h"
+#include "game/hud/CurProgress.h"
+#include "game/hud/HUD.h"
+#include "game/hud/InGamePrompt.h"
+#include "game/hud/InGameReadyGo.h"
+#include "game/hud/InGameTowerIcon.h"
+#include "game/hud/MonsterBar.h"
+#include "game/hud/UIHero.h"
+#include "game/monsters/Monster.h"
+#include "game/profile/BattleLevelDataManager.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/support/BattleTest.h"
+#include "game/support/Sight.h"
+
+namespace lanehold {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+constexpr Color3 kWhite{255, 255, 255};
+constexpr Color3 kGrey{128, 128, 128};
+constexpr Color3 kRed{255, 0, 0};
+constexpr Color3 kOrange{255, 182, 0};
+
+/// No resource flows in. The bar offers three guards for 30 (8 s) and a runner for 20 (2 s); the ring a flame for 40, a
+/// locked grave for 10 and a mine for 25.
+class BattleScreens : public BattleTest {
+protected:
+    BattleScreens() {
+        useBakedResources();
+        loadAllResource(ResourceManager::shared(), nullptr);
+        writeTable("battleResource/battleResourceLimit.csv", "level,num", {"1,500"});
+        writeTable("battleResource/battleResourceSpeed.csv", "level,num", {"1,0"});
+        writeTable("monster/monsterUpgrade.csv", "typeName,name,level,time,buildNumOnce,price,image",
+                   {"guards,post,1,8,3,30,texture/InGame.pkg/winKill.png",
+                    "runners,runner,1,2,1,20,texture/InGame.pkg/winRes.png"});
+        writeFile("traps/traplist.lua",
+                  R"(traps = { { trap = "camp" }, { trap = "flame" }, { trap = "grave" }, { trap = "mine" } })");
+        writeTable("traps/trapUpgradeCfg.csv", "trapID,configName,requirement,buyPrice",
+                   {"camp,camp1,,0", "fort,fort1,,0", "flame,flame1,,40", "grave,grave1,rich,10", "mine,mine,,25"});
+    }
+
+    static int sap() { return BattleLevelDataManager::shared()->getPlayerBattleData()->getBattleRes(); }
+    void setSap(int amount) {
+        BattleLevelDataManager::shared()->getPlayerBattleData()->setBattleResource(amount);
+        step();
+    }
+
+    static Vec2 placeOf(Node& screen, std::string_view handler) {
+        for (const Button* button : sight::all<Button>(screen)) {
+            if (button->getHandlerName().starts_with(handler)) return sight::middle(*button);
+        }
+        ADD_FAILURE() << "no button for " << handler;
+        return {};
+    }
+
+    static HUD& hud() { return *HUD::shared(); }
+    static MonsterBar& bar() { return *MonsterBar::shared(); }
+    static BuildSelectRing& ring() { return *BuildSelectRing::shared(); }
+};
+
+class Strip : public BattleScreens {
+protected:
+    static std::vector<Node*> icons(const std::string& name) { return sight::pictures(hud(), "InGame.pkg/" + name); }
+    /// Where on the lane an icon stands, read against the camps' icons, which stand for 100 and 1850.
+    static float laneXOf(const Node* icon) {
+        const float home = icons("ourCamp").at(0)->getPositionX();
+        return 100 + 1750 * (icon->getPositionX() - home) / (icons("enemyCamp").at(0)->getPositionX() - home);
+    }
+    static Vec2 onRadar(float share) {
+        const Node& radar = *icons("radar").at(0);
+        return radar.convertToWorldSpace({radar.getContentSize().width * share, radar.getContentSize().height / 2});
+    }
+};
+
+TEST_F(Strip, TheRadarFollowsUnitsTrapsAndCampsAndStartsEachBattleAfresh) {
+    writeWaves({"1,-1,1,0.5,1,0,1,0,post,,"});
+    start();
+    tap(bar().getSlotPos(1));
+    const std::size_t standing = traps().size();
+    build("mine");
+    run(1);
+
+    ASSERT_THAT(icons("ourCommoner"), SizeIs(1));
+    ASSERT_THAT(icons("enemyCommoner"), SizeIs(1));
+    ASSERT_THAT(icons("building"), SizeIs(standing + 1));
+    EXPECT_NEAR(laneXOf(icons("ourCommoner")[0]), units(TT_Player).at(0)->getPositionX(), 1);
+    EXPECT_NEAR(laneXOf(icons("enemyCommoner")[0]), units(TT_Enemy).at(0)->getPositionX(), 1);
+    EXPECT_NEAR(laneXOf(icons("building").back()), 500, 1);
+
+    units(TT_Enemy)[0]->setMarkToDelete(true);
+    run(0.1f);
+    EXPECT_THAT(icons("enemyCommoner"), IsEmpty());
+
+    levelScene().reStartGame();
+    runUntil(LS_InGame);
+    step();
+    EXPECT_THAT(icons("ourCommoner"), IsEmpty());
+    EXPECT_THAT(icons("building"), SizeIs(standing));
+}
+
+TEST_F(Strip, ADragThatBeginsOnTheRadarScrollsTheLaneAndClosesTheRing) {
+    start();
+    tap({500, 200});
+    ASSERT_TRUE(ring().isVisible());
+    press(onRadar(0.5f));
+    run(0.1f);
+    EXPECT_NEAR(road().getPositionX(), -480, 1);
+    EXPECT_NEAR(sight::middle(*icons("radarView").at(0)).x, onRadar(0.5f).x, 0.5f);
+    EXPECT_FALSE(ring().isVisible());
+
+    for (const auto& [finger, laneX] : {std::pair{Vec2{950, 300}, -960.0f}, {Vec2{5, 300}, 0.0f}}) {
+        moveTo(finger);
+        run(0.1f);
+        EXPECT_EQ(road().getPositionX(), laneX);
+    }
+}
+
+TEST_F(Strip, ALaneNoWiderThanTheViewLeavesTheViewBoxInTheMiddle) {
+    start();
+    for (const int laneLength : {960, 0}) {
+        hud().initData(laneLength, 0);
+        tap(onRadar(0.9f));
+        EXPECT_EQ(road().getPositionX(), 0);
+        EXPECT_NEAR(sight::middle(*icons("radarView").at(0)).x, onRadar(0.5f).x, 0.5f);
+    }
+}
+
+TEST_F(Strip, AHitCampsBarShrinksAndShakesBackToItsPlace) {
+    start();
+    const std::vector<ProgressTimer*> bars = sight::all<ProgressTimer>(hud());
+    ASSERT_THAT(bars, SizeIs(2));
+    const Vec2 ourPlace = bars[0]->getPosition();
+    const Vec2 enemyPlace = bars[1]->getPosition();
+
+    for (const int health : {60, 25}) {
+        road().forEachStronghold([health](Trap* camp) {
+            if (camp->getTeamID() != TT_Enemy) return;
+            camp->setHealth(health);
+            camp->setHit(true);
+        });
+        run(0.07f);
+        EXPECT_EQ(bars[0]->getPosition(), ourPlace);
+        EXPECT_NE(bars[1]->getPosition(), enemyPlace);
+        run(1);
+        EXPECT_EQ(bars[1]->getPosition(), enemyPlace);
+        EXPECT_EQ(bars[0]->getPercentage(), 100);
+        EXPECT_NEAR(bars[1]->getPercentage(), health, 0.01);
+    }
+}
+
+TEST_F(Strip, TheClockAndTheGoalsShowOnlyWhereTheLevelHasThem) {
+    start();
+    levelScene().addDiamond(7, false);
+    EXPECT_THAT(sight::texts(hud()), ElementsAre("7"));
+    EXPECT_THAT(icons("endlessBattle"), SizeIs(1));
+
+    for (const auto& [seconds, text] : {std::pair{59, "00:59"}, {60, "01:00"}, {605, "10:05"}}) {
+        hud().initTime(seconds);
+        EXPECT_THAT(sight::texts(hud()), ElementsAre(text, "7"));
+    }
+    EXPECT_THAT(icons("endlessBattle"), IsEmpty());
+
+    hud().initGoal(3, 10, 6, 4);
+    hud().setOurGoalPro(12);
+    EXPECT_THAT(sight::texts(hud()), IsSupersetOf({"10/10", "0/4"}));
+    EXPECT_THAT(icons("winRes"), SizeIs(1));
+    EXPECT_THAT(icons("winScore"), SizeIs(1));
+}
+
+using SummonBar = BattleScreens;
+
+TEST_F(SummonBar, ASlotPaysGreysSweepsShowsARedPriceAndLightsUpAgain) {
+    start();
+    const Node& price = *sight::label(bar(), "20");
+    Node& slot = *price.getParent();
+    const ProgressTimer& sweep = *sight::all<ProgressTimer>(slot).at(0);
+    setSap(39);
+    EXPECT_EQ(price.getColor(), kOrange);
+
+    tap(bar().getSlotPos(1));
+    EXPECT_THAT(units(), SizeIs(1));
+    EXPECT_THAT(sight::texts(bar()), IsSupersetOf({"19", "/500"}));
+    run(1);
+    EXPECT_NEAR(sweep.getPercentage(), 50, 3);
+    EXPECT_EQ(slot.getColor(), kGrey);
+    EXPECT_EQ(price.getColor(), kRed);
+
+    run(1.1f);
+    EXPECT_EQ(sweep.getPercentage(), 0);
+    EXPECT_EQ(slot.getColor(), kGrey);
+    setSap(20);
+    EXPECT_EQ(slot.getColor(), kWhite);
+    EXPECT_EQ(price.getColor(), kOrange);
+    tap(bar().getSlotPos(1));
+    EXPECT_THAT(units(), SizeIs(2));
+    EXPECT_EQ(sap(), 0);
+}
+
+TEST_F(SummonBar, TwoFingersInOneFrameSummonOnce) {
+    start();
+    setSap(100);
+    press(bar().getSlotPos(0), 0);
+    press(bar().getSlotPos(0), 1);
+    step();
+    EXPECT_THAT(units(), SizeIs(3));
+    EXPECT_EQ(sap(), 70);
+}
+
+TEST_F(SummonBar, ItRefusesInSilenceAndTakesNothing) {
+    start();
+    const auto expectRefusal = [this](int slot, const char* why) {
+        const int before = sap();
+        audio().forgetEffects();
+        tap(bar().getSlotPos(slot));
+        EXPECT_THAT(units(), IsEmpty()) << why;
+        EXPECT_THAT(audio().effects(), IsEmpty()) << why;
+        EXPECT_EQ(sap(), before) << why;
+    };
+    setSap(29);
+    expectRefusal(0, "too dear");
+    setSap(100);
+    expectRefusal(4, "empty");
+    bar().setIndexInfo(1, "texture/InGame.pkg/winRes.png", 20, true, 1);
+    EXPECT_THAT(sight::pictures(bar(), "InGame.pkg/forbid"), SizeIs(1));
+    EXPECT_THAT(sight::pictures(bar(), "InGame.pkg/winRes"), SizeIs(1));
+    expectRefusal(1, "forbidden");
+    battle().pauseGame();
+    expectRefusal(0, "paused");
+}
+
+class BuildRing : public BattleScreens {
+protected:
+    void open() {
+        tap({500, 200});
+        run(0.4f);
+    }
+    void choose(std::string_view handler) { tap(placeOf(ring(), handler)); }
+    static std::size_t checkMarks() { return sight::pictures(ring(), "InGame.pkg/ringCheck").size(); }
+    bool isBuilt() { return road().isFoundationBuildTrap("9"); }
+};
+
+TEST_F(BuildRing, SpotSlotAndSameSlotBuildOnceAndGiveAChargingIcon) {
+    start();
+    setSap(100);
+    open();
+    choose("onRightTrapUp");
+    choose("onUpTrapUp");
+    EXPECT_EQ(checkMarks(), 1u);
+    EXPECT_FALSE(isBuilt());
+    choose("onUpTrapUp");
+    choose("onUpTrapUp");
+    run(0.5f);
+
+    ASSERT_TRUE(isBuilt());
+    EXPECT_FALSE(ring().isVisible());
+    EXPECT_EQ(sap(), 60);
+    const Trap& trap = *std::ranges::max(traps(), {}, &Trap::getID);
+    EXPECT_EQ(trap.getUpgradeID(), "flame");
+    EXPECT_EQ(trap.getPositionX(), 500);
+
+    InGameTowerIcon* icon = battle().findTowerIcon(trap.getID());
+    ASSERT_NE(icon, nullptr);
+    const ProgressTimer& dark = *sight::all<ProgressTimer>(*icon).at(0);
+    EXPECT_NEAR(dark.getPercentage(), 60, 20);
+    run(1);
+    EXPECT_EQ(dark.getPercentage(), 0);
+    tap(sight::middle(*icon));
+    EXPECT_EQ(battle().getCurrentOperateTrapID(), trap.getID());
+}
+
+TEST_F(BuildRing, LockedAndUnaffordableOffersCannotBeChosen) {
+    start();
+    setSap(39);
+    open();
+    EXPECT_EQ(sight::label(ring(), "40")->getColor(), kRed);
+    EXPECT_THAT(sight::pictures(ring(), "InGame.pkg/ringLock"), SizeIs(1));
+    choose("onUpTrapUp");
+    choose("onLeftTrapUp");
+    EXPECT_EQ(checkMarks(), 0u);
+
+    setSap(40);
+    EXPECT_EQ(sight::label(ring(), "40")->getColor(), kWhite);
+    PlayerInfo::shared()->findTrapRecord("grave")->lockLevels = {1};
+    ring().calTrapData();
+    step();
+    EXPECT_THAT(sight::pictures(ring(), "InGame.pkg/ringLock"), IsEmpty());
+    choose("onLeftTrapUp");
+    EXPECT_EQ(checkMarks(), 1u);
+}
+
+TEST_F(BuildRing, ASummonWhileItClosesLeavesTooLittleAndNothingIsBuilt) {
+    start();
+    open();
+    choose("onUpTrapUp");
+    choose("onUpTrapUp");
+    tap(bar().getSlotPos(1));
+    run(0.5f);
+    EXPECT_FALSE(ring().isVisible());
+    EXPECT_FALSE(isBuilt());
+    EXPECT_EQ(sap(), 30);
+}
+
+TEST_F(BuildRing, ADragForgetsTheChoice) {
+    start();
+    open();
+    choose("onUpTrapUp");
+    drag({100, 400}, {160, 400}, 0.2f);
+    run(2);
+    EXPECT_FALSE(ring().isVisible());
+    open();
+    ASSERT_TRUE(ring().isVisible());
+    EXPECT_EQ(checkMarks(), 0u);
+    EXPECT_FALSE(isBuilt());
+}
+
+TEST_F(BuildRing, AnOfferWithoutItsTablesBuildsAndCostsNothing) {
+    writeFile("traps/traplist.lua", R"(traps = { { trap = "camp" }, { trap = "flame" } })");
+    writeTable("traps/trapUpgradeCfg.csv", "trapID,configName,buyPrice", {"camp,camp1,0", "flame,nowhere,5"});
+    start();
+    open();
+    for (const char* handler : {"onUpTrapUp", "onUpTrapUp", "onRightTrapUp", "onRightTrapUp"}) choose(handler);
+    run(0.5f);
+    EXPECT_FALSE(isBuilt());
+    EXPECT_EQ(sap(), 50);
+}
+
+class HeroPad : public BattleScreens {
+protected:
+    void SetUp() override {
+        writeWaves({"1,-1,0,0.3,1,0,1,0,hero,,"});
+        start();
+        run(0.5f);
+        ASSERT_TRUE(UIHero::shared()->isVisible());
+    }
+    /// How far the hero gets in the next half second.
+    float walked() {
+        run(0.05f);
+        const float before = findHero(&road())->getPositionX();
+        run(0.5f);
+        return findHero(&road())->getPositionX() - before;
+    }
+    static Vec2 button(std::string_view handler) { return placeOf(*UIHero::shared(), handler); }
+};
+
+TEST_F(HeroPad, TheHeroWalksOnlyWhileAButtonIsHeld) {
+    press(button("btnRight"));
+    EXPECT_NEAR(walked(), 32, 2);
+    release({480, 400});
+    EXPECT_EQ(walked(), 0);
+    press(button("btnLeft"));
+    EXPECT_NEAR(walked(), -32, 2);
+    cancelTouches();
+    EXPECT_EQ(walked(), 0);
+}
+
+TEST_F(HeroPad, ANewBattleForgetsAHeldButton) {
+    press(button("btnRight"));
+    step();
+    ASSERT_TRUE(UIHero::shared()->isRightDown());
+    levelScene().reStartGame();
+    runUntil(LS_InGame);
+    EXPECT_FALSE(UIHero::shared()->isRightDown());
+}
+
+using Announcements = BattleScreens;
+
+TEST_F(Announcements, TheBattleWaitsForReadyGoAndAWaveBringsItsPrompt) {
+    writeTable("level/waves.csv", "waveNum,bWaitLastWaveDead,batchNum,batch.enemyNum,enemy.name,enemy.num,wavePrompt,wavePromptAnimName", {"1,-1,1,1,post,1,,", "2,-1,1,1,post,1,prompt_first,wave"});
+    Translation::initLanguage();
+    launch();
+    PlayerInfo::shared()->battleLevel->smallLevel = kPlainStage;
+    levelScene().StartGame();
+    runUntil(LS_ReadyGo);
+    run(2);
+    EXPECT_TRUE(InGameReadyGo::shared()->isVisible());
+    EXPECT_FALSE(battle().isInGame());
+
+    runUntil(LS_InGame);
+    run(0.5f);
+    EXPECT_FALSE(InGameReadyGo::shared()->isVisible());
+    EXPECT_EQ(sight::timeline(*InGamePrompt::shared()), "wave");
+    EXPECT_THAT(sight::texts(*InGamePrompt::shared()), ElementsAre(localText("prompt_first")));
+}
+
+TEST_F(Announcements, TheStarCounterFollowsTheConditionsAndStartsEachBattleAtNone) {
+    writeTable("starEvaluation/starEvaluationCondition.csv", "conditionId,conditionType,goal", {"one,4,1", "many,4,99"});
+    writeTable("level/chapter.csv",
+               "smallLevel,layersName,enemyProductCfg,foundationIdx,leftBornPoint,initialBattleResources,"
+               "starCondition.first,starCondition.second,starCondition.third",
+               {"1,field,,,,,,,", "2,field,,,,,,,", "3,field,level/waves.csv,home;foe,200,50,one,many,one"});
+    start();
+    tap(bar().getSlotPos(1));
+    run(0.1f);
+    EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("2/3"));
+    levelScene().reStartGame();
+    runUntil(LS_ReadyGo);
+    EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("0/3"));
+}
+
+}  // namespace
+}  // namespace lanehold
