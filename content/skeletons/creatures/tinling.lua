@@ -4,6 +4,7 @@ local APART = { head = { x = -2, y = -6 }, key = { x = 12, y = -52, turn = 88 } 
 return {
     rig = "biped",
     gait = "march",
+    walk = { kick = 22 },
     style = "swing",
     attack = { 0.4, 0.6 },
     sounds = { fallSerious_down = "die_clock" },
