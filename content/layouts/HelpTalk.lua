@@ -8,7 +8,7 @@ local READING_TIME = 3
 return { class = "HelpTalkLayer",
     kit.talkSprite { art = "bubbleGuide", member = "talkFrame", at = { "50%+84", Y } },
     kit.talkSprite { art = "elderGuide", member = "leftPeople", at = { "50%-304", Y + 8 } },
-    kit.speech { fontSize = 36, at = { "50%-172", Y + 3 } },
+    kit.speech { fontSize = 36, fit = 510, at = { "50%-180", Y + 3 } },
     kit.talkSprite { art = "onward", id = "onward", at = { "50%+358", Y - 42 } },
 
     timelines = {

@@ -18,7 +18,7 @@ return { class = "TalkLayer",
     speaker("right", 1),
     kit.talkSprite { member = "picView", at = { "50%", 390 } },
     kit.talkSprite { art = "bubble", member = "talkFrame", at = { "50%", FRAME_Y } },
-    kit.speech { fontSize = 38, at = { "50%-330", FRAME_Y - 9 } },
+    kit.speech { fontSize = 38, fit = 650, at = { "50%-330", FRAME_Y - 9 } },
     kit.talkSprite { art = "onward", member = "skipBtn", at = { "50%+346", 52 } },
 
     timelines = {

@@ -11,22 +11,19 @@ return { class = "NewGuide",
     Node { member = "m_pParentNode",
         kit.spotlight {},
         kit.talkSprite { art = "openingSlot", member = "m_pCircle" },
-        Node { id = "finger",
-            kit.talkSprite { art = "ripple", member = "m_pTarget", opacity = 0 },
-            kit.hand { member = "m_pIcon", at = { 16, 16 }, rotation = -145 },
-        },
-        kit.talkSprite { art = "tipsPlate", member = "m_pTips", at = { 30, -76 },
+        kit.talkSprite { art = "ripple", member = "m_pTarget", opacity = 0 },
+        kit.hand { member = "m_pIcon", at = { 16, 16 }, rotation = -145 },
+        kit.talkSprite { art = "tipsPlate", member = "m_pTips", at = { 30, -96 },
             kit.ink { text = "$guideFirstFlag", fontSize = 30, fit = 200, at = { "50%", 31 } },
         },
     },
 
     timelines = {
         dianjirenwu = tap {},
-        -- For a flag, which stands on the point, and for the briefing's wide start button.
+        -- For a flag on the map and for the briefing's start button.
         dianjiqizi = tap {
             m_pCircle = { picture = { { 0, kit.talkPicture "openingWide" } } },
-            spotlight = { scale = { { 0, 14 } }, move = { { 0, { 0, 20 } } } },
-            finger = { move = { { 0, { 0, 12 } } } },
+            spotlight = { scale = { { 0, 14 } } },
         },
     },
 }

@@ -165,7 +165,8 @@ void ManualDeadCall::onEnter(float now) {
 
 void ManualDeadCall::onExit() {
     getOwner()->setResotreEnergy(true);
-    releaseOperatedTrap();
+    // The player may have taken up another trap meanwhile.
+    if (isOperated(getOwner())) releaseOperatedTrap();
     getOwner()->setManualTouch(false);
 }
 
