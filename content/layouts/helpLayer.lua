@@ -8,8 +8,8 @@ local function page(member, picture, topics, hint)
     for i, topic in ipairs(topics) do
         local x = 126 + (i - 1) * COLUMN
         columns[i] = {
-            kit.heading { text = "$help" .. topic, color = kit.AMBER, fontSize = 34, at = { x, 252 }, fit = COLUMN - 24 },
-            kit.ink { text = "$help" .. topic .. "Text", fontSize = 23, anchor = { 0.5, 1 }, at = { x, 228 }, wrap = COLUMN - 18 },
+            kit.heading { text = "$help" .. topic, color = kit.AMBER, fontSize = 34, at = { x, 246 }, fit = COLUMN - 24 },
+            kit.ink { text = "$help" .. topic .. "Text", fontSize = 23, anchor = { 0.5, 1 }, at = { x, 220 }, wrap = COLUMN - 18 },
         }
     end
     return Sprite { member = member, picture = picture, at = { "50%", "50%-12" },
