@@ -4,9 +4,10 @@ local kit = include "talkKit"
 local FRAME_Y, SPEAKER_Y = 96, 140
 
 -- `outward` is -1 on the left and 1 on the right.
-local function speaker(side, outward)
+local function speaker(side, outward, children)
     return {
-        kit.talkSprite { member = side .. "People", anchor = { 0.5, 0 }, at = { kit.fromCentre(outward * 262), SPEAKER_Y } },
+        kit.talkSprite { member = side .. "People", anchor = { 0.5, 0 }, at = { kit.fromCentre(outward * 262), SPEAKER_Y },
+                         children = children },
         kit.talkSprite { member = side .. "Face", at = { kit.fromCentre(outward * 140), SPEAKER_Y + 236 } },
     }
 end
@@ -14,7 +15,8 @@ end
 local emote = { scale = { { 0, 0 }, { 0.3, 1, "backOut" } } }
 
 return { class = "TalkLayer",
-    speaker("left", -1),
+    -- The shade hangs on the first speaker, so that it too stays hidden while the camera pans.
+    speaker("left", -1, { kit.shade { opacity = 110, size = { 2000, 1000 }, at = { -500, -200 }, z = -1 } }),
     speaker("right", 1),
     kit.talkSprite { member = "picView", at = { "50%", 390 } },
     kit.talkSprite { art = "bubble", member = "talkFrame", at = { "50%", FRAME_Y } },
