@@ -12,7 +12,7 @@ return { class = "NewGuide",
         kit.spotlight {},
         kit.talkSprite { art = "openingSlot", member = "m_pCircle" },
         kit.talkSprite { art = "ripple", member = "m_pTarget", opacity = 0 },
-        kit.hand { member = "m_pIcon", at = { 16, 16 }, rotation = -145 },
+        Node { id = "arm", kit.hand { member = "m_pIcon", at = { 16, 16 }, rotation = -145 } },
         kit.talkSprite { art = "tipsPlate", member = "m_pTips", at = { 30, -96 },
             kit.ink { text = "$guideFirstFlag", fontSize = 30, fit = 200, at = { "50%", 31 } },
         },
@@ -20,10 +20,11 @@ return { class = "NewGuide",
 
     timelines = {
         dianjirenwu = tap {},
-        -- For a flag on the map and for the briefing's start button.
+        -- For a flag on the map and for the briefing's start button: the briefing stays readable, with the hand beside it.
         dianjiqizi = tap {
             m_pCircle = { picture = { { 0, kit.talkPicture "openingWide" } } },
-            spotlight = { scale = { { 0, 14 } } },
+            spotlight = { scale = { { 0, 14 } }, opacity = { { 0, 150 } } },
+            arm = { rotation = { { 0, 58 } }, move = { { 0, { 14, -4 } } } },
         },
     },
 }
