@@ -7,7 +7,12 @@ local function arrow(name, x, y, rotation)
     return kit.sprite { art = "towerArrow", member = name, at = { X + x, Y + y }, rotation = rotation, visible = false, z = 2 }
 end
 
-local function nudge(x, y) return { visible = { { 0, true } }, move = kit.swing({ 0, 0 }, { x, y }, 0.6) } end
+-- A tap also calls on traps that work by themselves, and nothing would ever end a loop on those.
+local CALL, BEATS = 3, 5
+
+local function nudge(x, y)
+    return { visible = { { 0, true }, { CALL, false } }, move = kit.swing({ 0, 0 }, { x, y }, CALL, BEATS) }
+end
 
 return { class = "InGameTowerIcon", at = { -1000, -1000 }, size = { 124, 116 }, scale = 0.8,
     kit.sprite { art = "towerHalo", id = "halo", at = { X, Y }, opacity = 0 },
@@ -21,7 +26,7 @@ return { class = "InGameTowerIcon", at = { -1000, -1000 }, size = { 124, 116 }, 
         charging = { halo = { opacity = { { 0, 0 } } } },
         ready = { halo = { opacity = { { 0, 255 }, { 0.8, 0, "quadIn" } } } },
         readyToAttack = {
-            loop = true, halo = { opacity = kit.swing(255, 150, 0.6) },
+            halo = { opacity = { { 0, 255 }, { CALL - 0.4, 255 }, { CALL, 0 } } },
             trangleL = nudge(6, 0), trangleR = nudge(-6, 0), trangleD = nudge(0, 6),
         },
     },
