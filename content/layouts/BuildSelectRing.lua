@@ -7,10 +7,10 @@ local function offer(index, handler, at)
         kit.sprite { art = "slotTile", member = piece "buildTrapBkg", at = { "50%", "50%+4" },
             kit.sprite { art = "skillLock", member = piece "trapIcon", at = kit.CENTRE },
             kit.sprite { art = "ringLock", member = piece "lockIcon", at = kit.CENTRE, visible = false },
-            kit.heading { member = piece "lvLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 2, 88 } },
             kit.sprite { art = "ringCheck", member = piece "checkIcon", at = kit.CENTRE, visible = false,
                 kit.heading { text = "$ringConfirm", fontSize = 26, fit = 80, at = { "50%", 32 } },
             },
+            kit.heading { member = piece "lvLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 2, 92 } },
             kit.price { label = piece "costLabel", y = 0 },
         },
     }

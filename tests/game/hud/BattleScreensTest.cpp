@@ -340,9 +340,33 @@ TEST_F(BuildRing, AnOfferWithoutItsTablesBuildsAndCostsNothing) {
     EXPECT_EQ(sap(), 50);
 }
 
+using TowerIcon = BattleScreens;
+
+TEST_F(TowerIcon, ItsCallEndsByItselfItsCountVanishesAtZeroAndALockHidesItsCharge) {
+    start();
+    InGameTowerIcon& icon = *sight::all<InGameTowerIcon>(battle()).at(0);
+    icon.playAnim("readyToAttack");
+    run(1);
+    EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), SizeIs(3));
+    run(3);
+    EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), IsEmpty());
+
+    icon.setNum(5);
+    EXPECT_THAT(sight::texts(icon), ElementsAre("5"));
+    icon.setNum(0);
+    EXPECT_THAT(sight::texts(icon), IsEmpty());
+
+    icon.setImagePath("texture/InGame.pkg/winRes.png");
+    icon.setLocked();
+    EXPECT_THAT(sight::pictures(icon, "InGame.pkg/skillLock"), SizeIs(1));
+    EXPECT_THAT(sight::all<ProgressTimer>(icon), IsEmpty());
+}
+
 class HeroPad : public BattleScreens {
 protected:
     void SetUp() override {
+        writeFile("leap.lua", "teleport = { castStartTime = 0.1, castingTime = 0.1, castEndTime = 0.1, distance = 2 }");
+        writeTable("monster/monster.csv", "name,avatar,health,walkSpeed,bUserControl,skill3,skill3.cooldownTime", {"hero,body.lua,100,1,1,leap.lua,2"});
         writeWaves({"1,-1,0,0.3,1,0,1,0,hero,,"});
         start();
         run(0.5f);
@@ -367,6 +391,14 @@ TEST_F(HeroPad, TheHeroWalksOnlyWhileAButtonIsHeld) {
     EXPECT_NEAR(walked(), -32, 2);
     cancelTouches();
     EXPECT_EQ(walked(), 0);
+}
+
+TEST_F(HeroPad, EachSkillButtonCastsItsOwnSkillWhenThatIsReady) {
+    run(2);
+    for (const auto& [handler, leap] : {std::pair{"btnSkill1", 0}, {"btnSkill2", 0}, {"btnSkill3", 128}, {"btnSkill3", 0}}) {
+        tap(button(handler));
+        EXPECT_EQ(walked(), leap) << handler;
+    }
 }
 
 TEST_F(HeroPad, ANewBattleForgetsAHeldButton) {
