@@ -9,8 +9,10 @@ PLAY_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    mold clang-format libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
+    mold clang-format clang-tidy-16 libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
 )
+
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 
 # install_packages PACKAGE...: installs those that are missing, through sudo when not root.
 install_packages() {

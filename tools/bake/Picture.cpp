@@ -61,7 +61,7 @@ Image renderBox(const Drawing& drawing, const Box& box, double density) {
 
 // The renderer's own measure of the ink goes wrong under opacity, so a thumbnail is asked instead.
 Image renderFitted(const Drawing& drawing) {
-    constexpr double kReach = kLargestSide / kDensity / 2;
+    constexpr double kReach = kLargestSide / 2.0 / kDensity;
     constexpr double kPointsPerPixel = 4;
     constexpr double kMargin = 4;
     const Area ink =

@@ -117,8 +117,10 @@ private:
         for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) {
             LayoutValue value;
             if (!copyTop(value, depth + 1)) return false;
-            if (lua_type(lua, -2) == LUA_TSTRING) table.fields.push_back({lua_tostring(lua, -2), std::move(value)});
-            if (lua_type(lua, -2) == LUA_TNUMBER) items[lua_tonumber(lua, -2)] = std::move(value);
+            if (lua_type(lua, -2) == LUA_TSTRING)
+                table.fields.push_back({lua_tostring(lua, -2), std::move(value)});
+            else if (lua_type(lua, -2) == LUA_TNUMBER)
+                items[lua_tonumber(lua, -2)] = std::move(value);
         }
         table.content = LayoutValue::Table{};
         for (auto& [index, item] : items) table.items.push_back(std::move(item));
