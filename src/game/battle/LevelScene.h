@@ -80,6 +80,9 @@ public:
     void loadingSettingLayer() {}
     void loadingAboutGameLayer() {}
     void loadingHelperLayer() {}
+    void loadingTrapUpgradeSelectLayer() {}
+    void loadingTrapUpgradeLayer() {}
+    void loadingThemeSelectLayer() {}
 
     /// Starts the way from the lobby into the current level.
     void lobbyPlayClose();
@@ -168,8 +171,38 @@ public:
     /// Where collected battle resource flies to, in world space.
     Vec2 getAddBattleResourcePos() const;
 
+    // What only dormant screens ask for; the sources are in dormant/. Such a screen answers once it is a child.
+
+    void setStartLayerShow(bool /*show*/) {}
+    void setTrapLockDescriptionShow(const std::string& /*trapId*/) {}
+    void setTrapUpgradeSelectLayerShow(bool show);
+    void setTrapUpgradeLayerShow(const std::string& trapId);
+    bool isInTrapUpgreadeCooldownTime() const;
+    /// Pays, ends the building cooldown and saves. The caller tests the balance.
+    void clearUpgradeTrapCooldownTime(int gems);
+    void refreshTrapUpgradeCD();
+    void upgradeTrapLevel(const std::string& trapId, int cooldownTime, int price);
+    void upgradeTrapEndure(const std::string& trapId, int cooldownTime, int price);
+    void upgradeTrapBuild(const std::string& trapId, int cooldownTime, int price);
+    /// Those three levels are not saved, so they cost nothing and start no cooldown.
+    void upgradeTrap(const std::string& /*trapId*/, int /*cooldownTime*/, int /*price*/) {}
+    /// The game has neither gold nor floors.
+    int getMoney() const { return 0; }
+    void addMoney(int /*amount*/ = 0) {}
+    void changeFloorTheme(const std::string& /*themeId*/) {}
+    void openThemeSelectLayer(const std::string& /*themeId*/, int /*floor*/) {}
+
 private:
     struct Placement;
+
+    /// Null unless a screen of that class was added.
+    template <class Screen>
+    Screen* findDormant() const {
+        for (Node* child : getChildren()) {
+            if (auto* screen = dynamic_cast<Screen*>(child)) return screen;
+        }
+        return nullptr;
+    }
 
     template <class Screen>
     Screen* addScreen(Screen* screen, const Placement& placement);

@@ -17,6 +17,7 @@
 #include "game/lobby/UpgradeHints.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/shell/AnalyticsManager.h"
+#include "game/shell/BoundNodes.h"
 #include "game/shell/LoadingLayer.h"
 #include "game/shell/Switches.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kSoldierMode = 0;
 constexpr int kBuildingMode = 1;
-
-void showIfBound(Node* node, bool show) {
-    if (node) node->setVisible(show);
-}
 
 /// A window that opened behind the curtain would lie over the battle, or under the modal guide.
 bool mayOpenWindow() {

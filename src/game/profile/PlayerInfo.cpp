@@ -54,7 +54,8 @@ int PlayerInfo::getOnBattleLevel() const {
 const PlayerLevelProgress* PlayerInfo::findStage(int big, int small) const {
     for (const PlayerGameProgress* chapter : playerGameProgress) {
         if (!chapter || chapter->bigLevel != big) continue;
-        if (const auto* stage = findRecord(chapter->playerLevelProgress, &PlayerLevelProgress::smallLevel, small)) return stage;
+        if (const auto* stage = findRecord(chapter->playerLevelProgress, &PlayerLevelProgress::smallLevel, small))
+            return stage;
     }
     return nullptr;
 }
@@ -122,13 +123,16 @@ void PlayerInfo::calNextLevel() {
 
 StarCollectionData* PlayerInfo::findResult(int big, int small, int dif) const {
     for (StarCollectionData* result : starCollectionDatas) {
-        if (result && result->bigLevel == big && result->smallLevel == small && result->levelDifficulty == dif) return result;
+        if (result && result->bigLevel == big && result->smallLevel == small && result->levelDifficulty == dif)
+            return result;
     }
     return nullptr;
 }
 
-void PlayerInfo::calStarCollection(const std::vector<std::string>& names, int stars, int pro1, int pro2, int pro3, bool& isNew) {
-    StarCollectionData* result = findResult(battleLevel->bigLevel, battleLevel->smallLevel, battleLevel->levelDifficulty);
+void PlayerInfo::calStarCollection(const std::vector<std::string>& names, int stars, int pro1, int pro2, int pro3,
+                                   bool& isNew) {
+    StarCollectionData* result =
+        findResult(battleLevel->bigLevel, battleLevel->smallLevel, battleLevel->levelDifficulty);
     if (!result) {
         result = starCollectionDatas.emplace_back(oo::makeObject<StarCollectionData>());
         result->bigLevel = battleLevel->bigLevel;
@@ -170,7 +174,8 @@ int PlayerInfo::getLevelCollectionNum(int big, int small) const {
 }
 
 void PlayerInfo::getCollection(int big, int small, int dif, std::vector<std::string>& items) const {
-    if (const StarCollectionData* result = findResult(big, small, dif)) items.insert(items.end(), result->collection.begin(), result->collection.end());
+    if (const StarCollectionData* result = findResult(big, small, dif))
+        items.insert(items.end(), result->collection.begin(), result->collection.end());
 }
 
 int PlayerInfo::getCollectionNum() const {
@@ -182,7 +187,9 @@ int PlayerInfo::getCollectionNum() const {
 }
 
 bool PlayerInfo::isCollection(const std::string& name) const {
-    return std::ranges::any_of(starCollectionDatas, [&](const StarCollectionData* result) { return result && isInArray(result->collection, name); });
+    return std::ranges::any_of(starCollectionDatas, [&](const StarCollectionData* result) {
+        return result && isInArray(result->collection, name);
+    });
 }
 
 int PlayerInfo::getCollectionStarNum(int dif) const {
@@ -196,13 +203,15 @@ int PlayerInfo::getCollectionStarNum(int dif) const {
 int PlayerInfo::getSmallLevelNumCollectionStarNum(int dif, int stars) const {
     std::set<std::pair<int, int>> stages;
     for (const StarCollectionData* result : starCollectionDatas) {
-        if (result && result->levelDifficulty == dif && result->starNum == stars) stages.emplace(result->bigLevel, result->smallLevel);
+        if (result && result->levelDifficulty == dif && result->starNum == stars)
+            stages.emplace(result->bigLevel, result->smallLevel);
     }
     return static_cast<int>(stages.size());
 }
 
 void PlayerInfo::addHurtCarrerData(int dif, int career, int kills, unsigned int damage) {
-    HurtCarrerData::addTo(findOrAddRecord(hurtDatas, &HurtData::difficulty, dif)->hurtCarrerDatas, career, kills, damage);
+    HurtCarrerData::addTo(findOrAddRecord(hurtDatas, &HurtData::difficulty, dif)->hurtCarrerDatas, career, kills,
+                          damage);
 }
 
 void PlayerInfo::addHurtCarrerDatas(const HurtCarrerData::Array& records) {
@@ -224,21 +233,6 @@ int PlayerInfo::getKillCarrerNum(int dif, int career) const {
 int PlayerInfo::getHurtCarrerNum(int dif, int career) const {
     const HurtCarrerData* record = findCareer(dif, career);
     return record ? static_cast<int>(std::min<unsigned int>(record->hurtNum, std::numeric_limits<int>::max())) : 0;
-}
-
-int PlayerInfo::getTrapGradeLevel(const std::string& trapId) const {
-    const TrapKindData* kind = findRecord(trapKindDatas, &TrapKindData::ID, trapId);
-    return kind ? kind->gradeLevel : 1;
-}
-
-int PlayerInfo::getTrapEndureLevel(const std::string& trapId) const {
-    const TrapKindData* kind = findRecord(trapKindDatas, &TrapKindData::ID, trapId);
-    return kind ? kind->endureLevel : 1;
-}
-
-int PlayerInfo::getTrapCurBuildNum(const std::string& trapId) const {
-    const TrapKindData* kind = findRecord(trapKindDatas, &TrapKindData::ID, trapId);
-    return kind ? static_cast<int>(kind->traps.size()) : 0;
 }
 
 }  // namespace lanehold

@@ -99,6 +99,10 @@ public:
     int getTrapGradeLevel(const std::string& trapId) const;
     int getTrapEndureLevel(const std::string& trapId) const;
     int getTrapCurBuildNum(const std::string& trapId) const;
+    void upgradeTrapGradeLEvel(const std::string& trapId);
+    void upgradeTrapEndureLevel(const std::string& trapId);
+    /// Not the level that `getTrapBuildLevel` gives.
+    void upgradeTrapBuildLevel(const std::string& trapId);
     int getThemeNum(const std::string& /*id*/) const { return 0; }
     int getThemeUseNum(const std::string& /*id*/) const { return 0; }
     void addThemeNum(const std::string& /*id*/) {}

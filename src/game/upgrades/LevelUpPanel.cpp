@@ -13,6 +13,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SkeletonWrapper.h"
 #include "game/core/Translation.h"
+#include "game/shell/BoundNodes.h"
 #include "game/upgrades/UpgradeDisplay.h"
 
 namespace lanehold {
@@ -24,14 +25,6 @@ constexpr Vec2 kExperienceBarLift{0, 3};
 constexpr float kUnitLetterScale = 0.75f;
 constexpr long kMinute = 60;
 constexpr long kHour = 60 * kMinute;
-
-void setText(Label* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 /// Hours and minutes, or under an hour minutes and seconds. `units` holds the three letters.
 std::string durationText(long seconds, std::string_view units) {
@@ -45,10 +38,10 @@ std::string durationText(long seconds, std::string_view units) {
 
 void LevelUpPanel::AttributeRow::show(const UpgradeLevel::Attribute& attribute) {
     const bool used = !attribute.nameKey.empty();
-    setText(name, localText(attribute.nameKey));
-    setText(value, used ? attribute.value : "");
-    setShown(name, used);
-    setShown(value, used);
+    showText(name, localText(attribute.nameKey));
+    showText(value, used ? attribute.value : "");
+    showIfBound(name, used);
+    showIfBound(value, used);
 }
 
 bool LevelUpPanel::bindMember(const MemberBinding& member) {
@@ -83,7 +76,7 @@ void LevelUpPanel::clearAttributes() {
 // A soldier's experience bar takes the place of the first attribute.
 void LevelUpPanel::prepareFor(int tab) {
     const bool soldiers = tab == Tab_Soldiers;
-    for (Sprite* back : experienceBacks_) setShown(back, soldiers);
+    for (Sprite* back : experienceBacks_) showIfBound(back, soldiers);
     if (soldiers) {
         currentRows_.front().clear();
     } else {
@@ -92,10 +85,10 @@ void LevelUpPanel::prepareFor(int tab) {
 }
 
 void LevelUpPanel::show(const UpgradeLine& line) {
-    setText(name_, localText(line.current().nameKey));
-    setText(tipsText_, localText(line.current().instructionKey));
-    setText(level_, std::to_string(line.level()));
-    setText(tipsLevel_, std::to_string(line.level()));
+    showText(name_, localText(line.current().nameKey));
+    showText(tipsText_, localText(line.current().instructionKey));
+    showText(level_, std::to_string(line.level()));
+    showText(tipsLevel_, std::to_string(line.level()));
     showAvatar(line);
     showCurrentAttributes(line);
     showNextAttributes(line);
@@ -147,20 +140,20 @@ void LevelUpPanel::showOffer(const UpgradeLine& line) {
     const bool locked = !highest && line.isLocked();
     const bool forSale = !highest && !locked;
 
-    setShown(highestMark_, highest);
-    setShown(notOwnedMark_, locked && line.isFirstLevelLocked());
-    setShown(lockedMark_, locked && !line.isFirstLevelLocked());
-    setShown(unlockButton_, locked);
-    setShown(levelUpButton_, forSale);
+    showIfBound(highestMark_, highest);
+    showIfBound(notOwnedMark_, locked && line.isFirstLevelLocked());
+    showIfBound(lockedMark_, locked && !line.isFirstLevelLocked());
+    showIfBound(unlockButton_, locked);
+    showIfBound(levelUpButton_, forSale);
     if (levelUpButton_) levelUpButton_->setEnabled(forSale);
-    setShown(price_, forSale || (locked && line.kind() != UpgradeLine::Kind::Soldier));
+    showIfBound(price_, forSale || (locked && line.kind() != UpgradeLine::Kind::Soldier));
 
     if (highest) {
-        setText(nextCooldown_, "");
+        showText(nextCooldown_, "");
         return;
     }
     showGemPrice(price_, line.current().price);
-    setText(nextCooldown_, localText("$_coolDownFormat") + durationText(line.current().cooldownSeconds, "hms"));
+    showText(nextCooldown_, localText("$_coolDownFormat") + durationText(line.current().cooldownSeconds, "hms"));
 }
 
 void LevelUpPanel::showExperience(const UpgradeLine& line) {
@@ -175,7 +168,7 @@ void LevelUpPanel::showExperience(const UpgradeLine& line) {
 }
 
 void LevelUpPanel::setExperienceBarVisible(bool visible) {
-    setShown(experienceBar_, visible);
+    showIfBound(experienceBar_, visible);
 }
 
 void LevelUpPanel::showTimeLeft(long seconds) {
