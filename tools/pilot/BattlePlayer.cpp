@@ -31,8 +31,8 @@ namespace lanehold {
 namespace {
 
 /// The pause between two moves.
-constexpr int kQuickestFrames = 18;
-constexpr int kSlowestFrames = 36;
+constexpr int kQuickestFrames = 24;
+constexpr int kSlowestFrames = 54;
 constexpr float kReadingSeconds = 1;
 /// The battle's clock may stand still for no longer.
 constexpr float kLongestHoldUp = 120;
@@ -140,7 +140,8 @@ bool BattlePlayer::leave() {
         pilot_.back();
         if (!tapButton(pilot_, "onClickHall")) return false;
     }
-    return waitForCurtain(pilot_) && LevelScene::shared()->getSceneState() == SceneState::Lobby;
+    const auto isInLobby = [] { return LevelScene::shared()->getSceneState() == SceneState::Lobby; };
+    return pilot_.runUntil(isInLobby, kResultSeconds) && waitForCurtain(pilot_);
 }
 
 BattleReport BattlePlayer::report() const {

@@ -13,9 +13,15 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "game/battle/LevelScene.h"
+#include "game/battle/RoadLevelLayer.h"
+#include "game/battle/RoadNode.h"
+#include "game/combat/Trap.h"
 #include "game/config/LevelDifficulty.h"
+#include "game/config/Tile.h"
 #include "game/lobby/MapMarker.h"
+#include "game/monsters/Monster.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/StarEvaluationDataController.h"
 #include "game/upgrades/UpgradeLine.h"
 #include "pilot/Navigation.h"
 #include "pilot/Shopper.h"
@@ -28,6 +34,7 @@ constexpr int kLastFlag = 20;
 /// Each cave is visited where the road passes it.
 constexpr std::array kRoute{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
 constexpr int kAllStars = 3;
+constexpr float kTraceSeconds = 10;
 
 int starsOf(int stage) {
     return PlayerInfo::shared()->getLevelStarNum(1, stage, LD_Easy);
@@ -59,6 +66,26 @@ void printRow(std::FILE* out, int stage, const std::string& tries, const BattleR
 
 void printTotals(std::FILE* out, int won, int stars) {
     std::fprintf(out, "won=%d of=%zu stars=%d\n", won, kRoute.size(), stars);
+}
+
+/// A letter for each tile of the lane, o for the forest and x for the machines, capital for a crowd; then the numbers.
+std::string sketchLane() {
+    const RoadNode& lane = *RoadLevelLayer::shared()->getRoad();
+    const int tiles = lane.getMaxLength() / static_cast<int>(kTile);
+    std::string sketch(static_cast<std::size_t>(tiles), '.');
+    std::string numbers;
+    for (const auto& [team, letters] : {std::pair{TT_Player, "oO"}, {TT_Enemy, "xX"}}) {
+        int count = 0;
+        lane.forEachMonster(team, [&, letters = letters](const Monster* unit) {
+            if (unit->isDead()) return;
+            char& tile = sketch.at(std::clamp(static_cast<int>(unit->getPositionX() / kTile), 0, tiles - 1));
+            tile = tile == letters[0] || tile == letters[1] ? letters[1] : letters[0];
+            ++count;
+        });
+        const Trap* camp = lane.getStronghold(team);
+        numbers += formatText("  %2d units, camp %3d%%", count, camp ? camp->getCurHealthPer() : 0);
+    }
+    return sketch + numbers;
 }
 
 bool isSound(bool gameWentOn) {
@@ -103,7 +130,7 @@ bool Campaign::play() {
         Outcome outcome = stage > kLastFlag ? earnStarsFor(stage) : Outcome::Won;
         if (outcome == Outcome::Won) {
             if (!spendGems(stage)) return false;
-            if (options_.beforeStage && !options_.beforeStage(stage)) return true;
+            if (stage == options_.stopBefore || (options_.beforeStage && !options_.beforeStage(stage))) return true;
             outcome = conquer(stage);
         }
         if (outcome == Outcome::Stuck) return false;
@@ -178,8 +205,31 @@ bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, 
         return false;
     }
     printTotals(out, campaign.getStagesWon(), PlayerInfo::shared()->getCollectionStarNum(LD_Easy));
-    const bool isHandicapped = !options.upgrades || !options.onlyType.empty();
+    const bool isHandicapped = !options.upgrades || !options.onlyType.empty() || options.stopBefore > 0;
     return sound && (isHandicapped || campaign.getStagesWon() == std::ssize(kRoute));
+}
+
+bool runBattle(const PilotSettings& settings, int stage, bool forStars, unsigned seed, std::FILE* out) {
+    Pilot pilot(settings);
+    if (!goToLobby(pilot)) return false;
+
+    float nextLineAt = 0;
+    const auto trace = [&](Moment moment) {
+        const float seconds = RoadLevelLayer::shared()->getLevelBattleTime();
+        if (moment != Moment::Fight || seconds < nextLineAt) return;
+        nextLineAt += kTraceSeconds;
+        std::fprintf(out, "%3.0fs  %s\n", static_cast<double>(seconds), sketchLane().c_str());
+    };
+    const Tactics tactics = forStars ? Tactics::forStars(stage) : Tactics::plain(stage);
+    const std::optional<BattleReport> report = BattlePlayer(pilot, tactics, trace, seed).play(stage);
+    if (!isSound(report.has_value())) return false;
+
+    const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();
+    printHeading(out);
+    printRow(out, stage, "1", *report);
+    std::fprintf(out, "won=%d stars=%d progress=%d,%d,%d\n", report->won, report->stars, stars.getCurProgress(0),
+                 stars.getCurProgress(1), stars.getCurProgress(2));
+    return true;
 }
 
 bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out) {

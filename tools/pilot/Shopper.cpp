@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/battle/LevelScene.h"
-#include "game/config/ConfigManager.h"
 #include "game/hud/Lineup.h"
 #include "game/upgrades/FinishCoolDownLayer.h"
 #include "game/upgrades/SoldierLvUpLayer.h"
@@ -25,12 +24,11 @@ constexpr float kSettleSeconds = 1;
 constexpr float kFlourishSeconds = 5;
 
 /// The rows of the first `count` names that the player owns.
-std::vector<int> ownedRows(int tab, const std::vector<std::string>& names, std::size_t count) {
+std::vector<int> ownedRows(UpgradeTab tab, const std::vector<std::string>& names, std::size_t count) {
     std::vector<int> rows;
     for (const std::string& name : names) {
-        const int row = tab == Tab_Soldiers ? ConfigManager::shared()->getMicIdx(name) : UpgradeLine::rowOfTrap(name);
-        const std::optional<UpgradeLine> line = UpgradeLine::at(tab, row);
-        if (line && !line->isFirstLevelLocked() && rows.size() < count) rows.push_back(row);
+        const int row = rowOf(tab, name);
+        if (isOwned(tab, row) && rows.size() < count) rows.push_back(row);
     }
     return rows;
 }

@@ -24,6 +24,18 @@ void shun(Names& list, const Names& unwanted) {
     std::erase_if(list, [&](const std::string& name) { return isInArray(unwanted, name); });
 }
 
+int findLastOwnedRow(UpgradeTab tab) {
+    int row = UpgradeLine::rowCount(tab) - 1;
+    while (row > 0 && !isOwned(tab, row)) --row;
+    return row;
+}
+
+/// Nobody leaves a new toy at home. The later rows of a tab are the later to unlock.
+void preferNewest(Names& list, UpgradeTab tab) {
+    std::ranges::stable_partition(
+        list, [tab, newest = findLastOwnedRow(tab)](const std::string& name) { return rowOf(tab, name) == newest; });
+}
+
 void bendTowards(Tactics& tactics, const StarEvaluationCondition& star) {
     const Names& buildings = star.condition4;
     const Names& soldiers = star.condition5;
@@ -46,10 +58,21 @@ void bendTowards(Tactics& tactics, const StarEvaluationCondition& star) {
 
 }  // namespace
 
+int rowOf(UpgradeTab tab, const std::string& name) {
+    return tab == Tab_Soldiers ? ConfigManager::shared()->getMicIdx(name) : UpgradeLine::rowOfTrap(name);
+}
+
+bool isOwned(UpgradeTab tab, int row) {
+    const std::optional<UpgradeLine> line = UpgradeLine::at(tab, row);
+    return line && !line->isFirstLevelLocked();
+}
+
 Tactics Tactics::plain(int stage) {
-    Tactics tactics{.soldiers = {"thorn", "stump", "boar", "toad", "shroom", "wisp", "shell", "sprout"},
-                    .buildings = {"flame", "totem", "stakes", "lodge", "hive", "slinger", "thumper", "sapwell"},
+    Tactics tactics{.soldiers = {"thorn", "stump", "boar", "sprout", "shroom", "wisp", "shell", "toad"},
+                    .buildings = {"flame", "stakes", "slinger", "thumper", "sapwell", "hive", "lodge", "totem"},
                     .ringBuilds = {"sapwell", "slinger", "thumper"}};
+    preferNewest(tactics.soldiers, Tab_Soldiers);
+    preferNewest(tactics.buildings, Tab_Buildings);
     const LevelAttributeItem* row = findStageRow(stage);
     if (!row) return tactics;
 

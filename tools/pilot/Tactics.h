@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/upgrades/UpgradeLine.h"
+
 namespace lanehold {
 
 /// What a player means to do in a battle. Every list names what is wanted most first; whatever is still locked, or is
@@ -22,5 +24,9 @@ struct Tactics {
     /// False only answers what holds the battle up.
     bool fights = true;
 };
+
+/// The row of a soldier or a building in the level-up screen.
+int rowOf(UpgradeTab tab, const std::string& name);
+bool isOwned(UpgradeTab tab, int row);
 
 }  // namespace lanehold

@@ -57,6 +57,16 @@ int main(int argc, char** argv) {
     campaign->add_flag("!--no-upgrades", options.upgrades, "Spend no gems on levels");
     campaign->add_option("--only", options.onlyType, "Summon this type alone once it is unlocked")->type_name("TYPE");
     campaign->add_option("--seed", options.seed, "Vary the player's pace");
+    campaign->add_option("--stop-before", options.stopBefore, "Leave the save as it is before this stage")
+        ->type_name("STAGE");
+
+    int stage = 0;
+    bool forStars = false;
+    CLI::App* battle = command("battle", "Play one stage from the save and sketch its course",
+                               [&](std::FILE* out) { return runBattle(settings, stage, forStars, options.seed, out); });
+    battle->add_option("stage", stage)->required();
+    battle->add_flag("--for-stars", forStars, "Play for the star conditions");
+    battle->add_option("--seed", options.seed, "Vary the player's pace");
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);

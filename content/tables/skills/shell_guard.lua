@@ -1,7 +1,7 @@
 -- Pushes forward behind the shield, which turns light blows, shots and the turret.
 shield = {
     castStartTime = 0.3,
-    castingTime = 3,
+    castingTime = 2,
     castEndTime = 0.3,
     skillType = 1,
     distance = 2,
