@@ -5,11 +5,11 @@ local ACORNS, GAP, FALL, BLAST = 8, 0.26, 0.4, 0.5
 
 local nodes, loop = {}, { calls = {} }
 for i = 1, ACORNS do
-    local at = { (i - 0.5) * 960 / ACORNS - 480, -150 + kit.scatter(i, 1) * 110 }
+    local at = { (i - 0.5) * 960 / ACORNS - 480, -185 + kit.scatter(i, 1) * 80 }
     local lands = (i - 1) * GAP + FALL
     nodes[i] = {
         kit.sprite { art = "sweepAcorn", id = "acorn" .. i, anchor = { 0.5, 0 }, at = at, rotation = -14, visible = false },
-        kit.sprite { art = "sweepBlast", id = "blast" .. i, anchor = { 0.5, 0.1 }, at = at, opacity = 0 },
+        kit.sprite { art = "sweepBlast", id = "blast" .. i, anchor = { 0.5, 0.19 }, at = at, opacity = 0 },
         kit.burst("spark" .. i, { at[1], at[2] + 60 }, 150, lands, loop),
     }
     loop["acorn" .. i] = {

@@ -38,6 +38,7 @@ local loseTitle = Node { member = "loseTitleNode", at = { "50%", "100%-2" },
     kit.ribbon { text = "", width = 440, picture = kit.resultPicture "ribbonLost",
         kit.title { text = "$resultLost", fontSize = 60, at = { "50%", 52 } },
     },
+    kit.text { text = "$resultAdvice", color = kit.AMBER, fontSize = 23, at = { kit.SUMMARY_X - kit.BOARD[1] / 2, -360 }, fit = kit.SUMMARY_WIDTH },
 }
 
 -- They stand behind the board's top edge. A timeline shows the side that won.
@@ -51,7 +52,7 @@ local invaders = Node { id = "clockwork", at = { "50%", "100%" }, z = -1, visibl
     kit.sprite { art = "gloating", id = "hopper", anchor = { 0.5, 0 }, at = { 300, -22 }, scale = 0.8, flipX = true },
 }
 
-local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, 116 },
+local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, 126 },
     kit.icon { icon = "glow", color = kit.GEM, opacity = 130, at = { -110, 0 }, scale = 1.3 },
     kit.sprite { art = "gemHeap", id = "heap", at = { -110, 0 } },
     kit.text { text = "$resultGems", color = kit.GEM, fontSize = 28, anchor = { 0, 0.5 }, at = { -36, 34 } },
@@ -144,7 +145,7 @@ local function opening(won, starCount, multiplied)
     end
     calls[#calls + 1] = { count, "calDiamond" }
     if won then
-        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, 116 }, 90, count, timeline)
+        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, 126 }, 90, count, timeline)
         calls[#calls + 1] = { count, "sound:ui_count" }
     end
     if multiplied then calls[#calls + 1] = { count + 0.6, "beginAddAni" } end

@@ -2,7 +2,7 @@
 -- up to ten lines, which takes the place of the picture.
 local kit = include "resultKit"
 
-local PICTURE, LIST = { "50%", 300 }, { "50%", 252 }
+local PICTURE, LIST = { "50%", 300 }, { "50%", 262 }
 local SHINE_LENGTH = 4
 
 local sparks = {}
@@ -32,8 +32,8 @@ return { class = "UnlockLayer",
         },
         Node { member = "attUpNode", arrows(92), arrows(528) },
         sparkNodes,
-        kit.ink { member = "contentLabel", fontSize = 36, at = { "50%", 150 }, fit = 530 },
-        Menu { kit.button { handler = "onOk", text = "$unlockOk", size = { 220, 76 }, fontSize = 42, at = { "50%", 58 } } },
+        kit.ink { member = "contentLabel", fontSize = 36, at = { "50%", 154 }, fit = 530 },
+        Menu { kit.button { handler = "onOk", text = "$unlockOk", size = { 220, 76 }, fontSize = 42, at = { "50%", 68 } } },
     },
 
     timelines = {

@@ -139,6 +139,8 @@ bool BattlePlayer::leave() {
     } else {
         pilot_.back();
         if (!tapButton(pilot_, "onClickHall")) return false;
+        // The curtain comes only once the pause screen has closed.
+        pilot_.run(kReadingSeconds);
     }
     const auto isInLobby = [] { return LevelScene::shared()->getSceneState() == SceneState::Lobby; };
     return pilot_.runUntil(isInLobby, kResultSeconds) && waitForCurtain(pilot_);

@@ -67,13 +67,18 @@ bool GameResultLayer::bindProperty(const PropertyBinding& property) {
 }
 
 LayoutHandler GameResultLayer::resolveMenuHandler(std::string_view name) {
-    return handlers(name, {{"onLobbyItemUp", &GameResultLayer::onLobbyItemUp},
+    LayoutHandler handler = handlers(name, {{"onLobbyItemUp", &GameResultLayer::onLobbyItemUp},
                            {"onReplayItemUp", &GameResultLayer::onReplayItemUp},
                            {"onNextLevelItemUp", &GameResultLayer::onNextLevelItemUp},
                            {"onNextItemUp", &GameResultLayer::onNextItemUp},
                            {"onClickSoldier", &GameResultLayer::onClickSoldier},
                            {"onClickStudy", &GameResultLayer::onClickStudy},
                            {"onClickBuy", &GameResultLayer::onClickBuy}});
+    if (!handler) return handler;
+    // The curtain takes no touches, and what a button opened behind it would stay open over the lobby.
+    return [handler](Node* sender, ControlEvent event) {
+        if (!LevelScene::shared()->isChangingPlace()) handler(sender, event);
+    };
 }
 
 void GameResultLayer::postLoaded() {

@@ -24,7 +24,11 @@ Node* label(Node& root, std::string_view text) {
 
 std::vector<Node*> pictures(Node& root, const std::string& picture) {
     std::vector<Node*> found;
-    const SmallImageInfo* image = ResourceManager::shared()->getImage("texture/" + picture + ".png");
+    const std::string key = "texture/" + picture + ".png";
+    ResourceManager* resources = ResourceManager::shared();
+    // A pack that only layouts use is unknown to the resource manager.
+    if (!resources->getImage(key)) loadResourceByPath(resources, (key.substr(0, key.rfind('/')) + ".plist").c_str());
+    const SmallImageInfo* image = resources->getImage(key);
     for (Sprite* sprite : all<Sprite>(root)) {
         if (image && sprite->getTexture() == image->texture.get() && sprite->getShape().rect == image->rect)
             found.push_back(sprite);

@@ -1,0 +1,198 @@
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ProgressTimer.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/MonsterUpgradeConfig.h"
+#include "game/config/TrapUpgradeCfg.h"
+#include "game/upgrades/UpgradeLine.h"
+#include "ResultsTest.h"
+
+namespace lanehold {
+namespace {
+
+constexpr const char* kStarPicture = "Kit.pkg/starLarge";
+
+class ResultScreen : public ResultsTest {
+protected:
+    /// Lets this battle be the one that opens several creatures, several buildings and further levels.
+    void winWithManyUnlocks() {
+        const auto raiseToALock = [] {
+            const auto sprout = [] { return UpgradeLine::ofSoldier("sprout").value(); };
+            while (!sprout().isLocked() && !sprout().isAtHighestLevel()) sprout().raise();
+        };
+        ASSERT_TRUE(launchInto(kPlainStage, raiseToALock));
+        winStages(8);
+        profile().battleLevel->set(1, kPlainStage, 0);
+        ASSERT_TRUE(win());
+        data().getUnlockNewMonster(soldiers);
+        data().getUnlockNewTrap(buildings);
+        ASSERT_GE(soldiers.size(), 2u);
+        ASSERT_GE(buildings.size(), 2u);
+        ASSERT_TRUE(data().isUnlockNewAttribute());
+    }
+
+    void expectUnlocksInSelection() {
+        EXPECT_EQ(profile().roadSeletedSoldier, soldiers);
+        EXPECT_EQ(profile().roadSeletedTraps, buildings);
+    }
+
+    static float xOf(const char* handler) { return centreOf(*findButton(handler, result())).x; }
+
+    std::vector<std::string> soldiers;
+    std::vector<std::string> buildings;
+};
+
+TEST_F(ResultScreen, AWinShowsItsStarsAndCountsUpExactlyTheGemsGained) {
+    ASSERT_TRUE(launchInto(kPlainStage));
+    // As a gem on the lane does.
+    data().addGainDiamond(7);
+    scene().addDiamond(7, false);
+    ASSERT_TRUE(win());
+    EXPECT_FALSE(showsMenu());
+    Node* gems = sight::label(*result(), "Gems earned");
+    ASSERT_TRUE(gems);
+    EXPECT_TRUE(sight::label(*gems->getParent(), "0"));
+
+    pilot.run(kSettleSeconds);
+    EXPECT_GT(scene().getDiamond(), 7);
+    EXPECT_TRUE(sight::label(*gems->getParent(), std::to_string(scene().getDiamond())));
+    EXPECT_TRUE(sight::label(*result(), "Victory!"));
+    EXPECT_FALSE(sight::label(*result(), "Defeat"));
+
+    EXPECT_GT(expectStars(result(), kGreen, kStarPicture), 0);
+
+    ASSERT_TRUE(showsMenu());
+    EXPECT_FALSE(findButton("onNextItemUp") || findButton("onNextLevelItemUp"));
+    EXPECT_GT(xOf("onLobbyItemUp"), xOf("onReplayItemUp"));
+}
+
+TEST_F(ResultScreen, ALossAfterAWinKeepsNothingOfItAndReplayStartsAnew) {
+    ASSERT_TRUE(launchInto(kPlainStage));
+    ASSERT_TRUE(win());
+    ASSERT_TRUE(press("onReplayItemUp"));
+    EXPECT_FALSE(result()->isVisible());
+    ASSERT_TRUE(standBy(0));
+    const int gems = scene().getDiamond();
+
+    ASSERT_TRUE(lose());
+    EXPECT_FALSE(showsMenu());
+    pilot.run(kSettleSeconds);
+    EXPECT_TRUE(sight::label(*result(), "Defeat"));
+    EXPECT_FALSE(sight::label(*result(), "Victory!"));
+    EXPECT_EQ(sight::pictures(*result(), kStarPicture).size(), 0u);
+    for (int i = 0; i < kStarConditions; ++i) EXPECT_EQ(findCondition(result(), i)->getColor(), kWhite);
+    EXPECT_TRUE(sight::label(*sight::label(*result(), "Gems earned")->getParent(), std::to_string(scene().getDiamond() - gems)));
+    ASSERT_TRUE(showsMenu());
+    EXPECT_LT(xOf("onLobbyItemUp"), xOf("onReplayItemUp"));
+
+    ASSERT_TRUE(press("onLobbyItemUp") && waitForCurtain(pilot));
+    EXPECT_FALSE(result()->isVisible());
+    EXPECT_EQ(scene().getSceneState(), SceneState::Lobby);
+}
+
+TEST_F(ResultScreen, WithTheMultiplierTheCountStopsAtThePlainRewardAndThenClimbsToTheWhole) {
+    ASSERT_TRUE(launchInto(kPlainStage));
+    profile().goodsService = PI_DiamondMultiple;
+    ASSERT_TRUE(win());
+    Node* gems = sight::label(*result(), "Gems earned")->getParent();
+    const int total = scene().getDiamond();
+
+    ASSERT_TRUE(pilot.runUntil([&] { return sight::label(*gems, std::to_string(total / 2)); }, kSettleSeconds));
+    ASSERT_TRUE(pilot.runUntil([&] { return sight::label(*gems, std::to_string(total / 2 + 1)); }, kSettleSeconds));
+    pilot.run(static_cast<float>(total) * Pilot::kFrameTime);
+    EXPECT_TRUE(sight::label(*gems, std::to_string(total)));
+    EXPECT_TRUE(showsMenu());
+}
+
+TEST_F(ResultScreen, AnnouncesCreaturesThenBuildingsThenLevelsBeforeItsMenu) {
+    ASSERT_NO_FATAL_FAILURE(winWithManyUnlocks());
+    const ConfigManager& configs = *ConfigManager::shared();
+    std::vector<std::string> announcements;
+    for (const std::string& name : soldiers)
+        announcements.push_back(localText(configs.getMonsterUpgradeConfig(name, 0)->unlockInstruction));
+    for (const std::string& id : buildings)
+        announcements.push_back(localText(configs.getTrapUpgradeAttr(id, 1)->unlockInstruction));
+    announcements.push_back(data().getLDM()->getUnlockText());
+
+    for (const std::string& text : announcements) {
+        pilot.run(kSettleSeconds);
+        EXPECT_TRUE(!text.empty() && sight::label(*popup(), text)) << text;
+        EXPECT_FALSE(showsMenu());
+        // An impatient second tap must not skip the next one.
+        ASSERT_TRUE(press("onOk", popup()));
+        pilot.tap(centreOf(*findButton("onOk", popup())));
+    }
+    pilot.run(kSettleSeconds);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_TRUE(showsMenu());
+    expectUnlocksInSelection();
+}
+
+class LeavingTheResult : public ResultScreen, public testing::WithParamInterface<float> {};
+
+TEST_P(LeavingTheResult, EarlyLosesNoUnlockAndLeavesTheLobbyFree) {
+    ASSERT_NO_FATAL_FAILURE(winWithManyUnlocks());
+    const int gems = scene().getDiamond();
+    pilot.run(GetParam());
+    pilot.back();
+    ASSERT_TRUE(waitForCurtain(pilot));
+    pilot.run(kSettleSeconds);
+
+    EXPECT_FALSE(popup()->isVisible());
+    expectUnlocksInSelection();
+    EXPECT_EQ(scene().getDiamond(), gems);
+    EXPECT_TRUE(openBriefing(pilot, kPlainStage));
+}
+
+// Before the count-up, and during the first announcement.
+INSTANTIATE_TEST_SUITE_P(BySeconds, LeavingTheResult, testing::Values(0.0f, 4.0f));
+
+TEST_F(ResultScreen, ItsButtonsDoNothingOnceTheWayToTheMapIsChosen) {
+    // The selection before a replay would stay open over the map.
+    constexpr int kStageWithSelection = 6;
+    ASSERT_TRUE(launchInto(kStageWithSelection));
+    ASSERT_TRUE(lose());
+    ASSERT_TRUE(press("onLobbyItemUp"));
+    for (const char* handler : {"onClickSoldier", "onReplayItemUp"}) {
+        pilot.tap(sight::middle(*findButton(handler, result())));
+        ASSERT_EQ(scene().getSceneState(), SceneState::Result) << handler;
+    }
+    ASSERT_TRUE(waitForCurtain(pilot));
+    EXPECT_TRUE(openBriefing(pilot, kStageWithSelection));
+}
+
+TEST_F(ResultScreen, AnExperienceBarFillsOneLevelASecond) {
+    ASSERT_TRUE(launchInto(kPlainStage));
+    ASSERT_TRUE(win());
+    pilot.run(kSettleSeconds);
+    // The thresholds are 0, 100 and 300: from the middle of level 1 to a quarter of level 2.
+    MonsterTypeExpData* sprout = profile().findMonsterData("sprout");
+    sprout->typeExp = 50;
+    result()->setMonsterOriginExp({{"sprout", sprout}});
+    sprout->typeExp = 150;
+    result()->setMonsterData();
+    result()->resolveMenuHandler("onNextItemUp")(nullptr, {});
+    const std::vector<ProgressTimer*> bars = sight::all<ProgressTimer>(*result());
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_TRUE(sight::label(*result(), "+100"));
+
+    struct Moment {
+        float dt;
+        const char* level;
+        float gained;
+        float before;
+    };
+    for (const Moment& moment : {Moment{0.25f, "LV.1", 75, 50}, {0.375f, "LV.2", 12.5f, 0}, {1, "LV.2", 25, 0}}) {
+        EXPECT_FALSE(showsMenu());
+        result()->updateMonsterExpPro(moment.dt);
+        EXPECT_TRUE(sight::label(*result(), moment.level));
+        EXPECT_FLOAT_EQ(bars[0]->getPercentage(), moment.gained);
+        EXPECT_FLOAT_EQ(bars[1]->getPercentage(), moment.before);
+    }
+    EXPECT_TRUE(showsMenu());
+}
+
+}  // namespace
+}  // namespace lanehold

@@ -1,0 +1,97 @@
+// What outlives a process. Each launch but a test's last runs in a child process.
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/io/FileUtils.h"
+#include "game/battle/LevelScene.h"
+#include "game/battle/RoadLevelLayer.h"
+#include "game/battle/TouchQueue.h"
+#include "game/profile/PlayerInfo.h"
+#include "pilot/BattlePlayer.h"
+#include "pilot/Navigation.h"
+#include "pilot/Pilot.h"
+#include "support/EngineTest.h"
+
+namespace lanehold {
+namespace {
+
+std::string describeProgress() {
+    const PlayerInfo& profile = *PlayerInfo::shared();
+    std::string text = formatText("gems %d", profile.diamondNum.getValue());
+    for (int stage = 1; !profile.isLockSmallLevel(1, stage); ++stage)
+        text += formatText(", stage %d with %d stars", stage, profile.getLevelStarNum(1, stage));
+    return text;
+}
+
+/// The last battle's length tells two plays apart that end with the same stars.
+std::string describePlay() {
+    return describeProgress() + formatText(", %.4f s", static_cast<double>(RoadLevelLayer::shared()->getLevelBattleTime()));
+}
+
+bool playStage(Pilot& pilot, int stage) {
+    const std::optional<BattleReport> report = BattlePlayer(pilot, Tactics::plain(stage)).play(stage);
+    return report && report->won;
+}
+
+class Relaunch : public testing::Test {
+protected:
+    /// Gives what `flight` returns. The process is killed at that moment, with no chance to save.
+    std::string launchAndKill(const PilotSettings& settings, const std::function<std::string(Pilot&)>& flight) {
+        const std::string answerFile = scratch.path() + "answer";
+        const auto fly = [&] {
+            Pilot pilot(settings);
+            files::writeFileAtomically(answerFile, flight(pilot));
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(fly(), testing::KilledBySignal(SIGKILL), "");
+        return files::read(answerFile).value_or("");
+    }
+
+    LogCapture log;
+    TemporaryFolder saves;
+    TemporaryFolder scratch;
+};
+
+TEST_F(Relaunch, AWinIsSafeAsSoonAsItsResultShows) {
+    const std::string won = launchAndKill({.saveFolder = saves.path()}, [](Pilot& pilot) {
+        const bool fought = goToLobby(pilot) && startStage(pilot, 1) && BattlePlayer(pilot, Tactics::plain(1)).fight();
+        return fought ? describeProgress() : "stuck";
+    });
+
+    Pilot pilot({.saveFolder = saves.path()});
+    ASSERT_TRUE(goToLobby(pilot));
+    EXPECT_EQ(describeProgress(), won);
+    EXPECT_GT(LevelScene::shared()->getDiamond(), 0);
+    EXPECT_GT(PlayerInfo::shared()->getLevelStarNum(1, 1), 0);
+    EXPECT_TRUE(startStage(pilot, 2));
+}
+
+TEST_F(Relaunch, ARecordedPlayRepeatsExactlyAndLeavesThePlayersOwnSaveAlone) {
+    const std::string record = scratch.path() + "play.rec";
+    const std::string played = launchAndKill({.saveFolder = scratch.path(), .recordFile = record}, [](Pilot& pilot) {
+        const bool won = goToLobby(pilot) && playStage(pilot, 1) && playStage(pilot, 2) && playStage(pilot, 3);
+        stopRecord();
+        return won ? describePlay() : "lost";
+    });
+    launchAndKill({.saveFolder = saves.path()}, [](Pilot& pilot) {
+        goToLobby(pilot, [] { winStages(9); });
+        PlayerInfo::shared()->saveData();
+        return "";
+    });
+    const std::optional<std::string> ownSave = files::read(saves.path() + "playerInfo.xml");
+    ASSERT_TRUE(ownSave);
+
+    {
+        Pilot pilot({.saveFolder = saves.path(), .replayFile = record});
+        ASSERT_TRUE(isReplay());
+        ASSERT_TRUE(pilot.runUntil([] { return !isReplay(); }, 3 * BattlePlayer::kPatienceSeconds));
+        EXPECT_EQ(describePlay(), played);
+    }
+    EXPECT_EQ(files::read(saves.path() + "playerInfo.xml"), ownSave);
+}
+
+}  // namespace
+}  // namespace lanehold
