@@ -171,6 +171,7 @@ TEST_P(Tutorial, ThePointerLeadsThroughTheBarricadeAndTheFlame) {
     ASSERT_TRUE(stakes && flame);
 
     ASSERT_NO_FATAL_FAILURE(followPointerToIconOf(*stakes));
+    EXPECT_EQ(countUnits(TT_Enemy, 0, winSize().width / 2 + 150), 0) << "the barricade would stand behind them";
     ASSERT_NO_FATAL_FAILURE(followPointerToLane(150));
     ASSERT_NO_FATAL_FAILURE(readTalk("talk/guide_4.csv"));
     EXPECT_GT(countUnits(TT_Player, winSize().width / 2, winSize().width), 0) << "no barricade";
