@@ -69,7 +69,7 @@ void RoadLevelLayer::resetPlayerStrongholdHealth() {
 void RoadLevelLayer::hitFlyNearEnemy() {
     const LevelAttributeItem& row = levelRow();
     road_->forEachMonster(TT_Enemy, [&](Monster* unit) {
-        if (unit->isDead() || unit->isDeadOrEscaping() || isInArray(row.payFlyIgnoreCarrer, unit->getCarrer())) return;
+        if (unit->isDeadOrEscaping() || isInArray(row.payFlyIgnoreCarrer, unit->getCarrer())) return;
         if (unit->getPositionX() < static_cast<float>(row.payHurtDis)) blast(curTime_, unit, row);
     });
 }

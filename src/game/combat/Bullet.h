@@ -69,6 +69,7 @@ private:
     float flyPercent_ = 0;
 };
 
+/// A trap's shot. It flies past strongholds.
 class TrapBullet : public Bullet {
 public:
     static TrapBullet* create() { return makeAutoreleased<TrapBullet>(); }
@@ -81,6 +82,7 @@ private:
     int trapID_ = -1;
 };
 
+/// A unit's shot, from its weapon or a skill.
 class MonsterBullet : public Bullet {
 public:
     static MonsterBullet* create() { return makeAutoreleased<MonsterBullet>(); }

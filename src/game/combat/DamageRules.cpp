@@ -14,6 +14,7 @@
 #include "game/config/MonsterConfig.h"
 #include "game/config/SkillConfig.h"
 #include "game/config/Tile.h"
+#include "game/config/TrapConfig.h"
 #include "game/core/FakeRandom.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterController.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr Vec2 kTrapNumberOffset{0, 200};
 /// A knock-back slower than this on both axes, by signed comparison, is only a flinch.
 constexpr float kLeastFlySpeed = 0.01f;
-
-int rollAttack(const Monster* attacker) {
-    return FakeRandom::randInt(attacker->getConfig()->minAttack, attacker->getConfig()->maxAttack);
-}
 
 /// Works out the blow and shows its spark. Attack values are per second, so a blow carries one whole attack cycle.
 int landBlow(Monster* target, Monster* attacker) {
@@ -84,14 +81,22 @@ void forEachLiveRow(const Monster* unit, TrapEffectFlag flag, Visitor visit) {
 
 }  // namespace
 
+int rollAttack(const Monster* attacker) {
+    return FakeRandom::randInt(attacker->getConfig()->minAttack, attacker->getConfig()->maxAttack);
+}
+
+int rollAttack(const Trap* trap) {
+    const auto& hit = trap->getConfig()->hitInfo.hitEffect;
+    return FakeRandom::randInt(hit.healthMin, hit.healthMax);
+}
+
 void showFloatNum(Monster* unit, int value, FloatNumType type) {
     unit->getContainer()->addFloatNum(unit->getFloatNumPos(), value, type, unit->getTeamID() == TT_Enemy);
 }
 
 void bookKillByPlayer(const Monster* victim) {
-    BattleLevelDataManager* battle = BattleLevelDataManager::shared();
-    battle->addKillNum(victim->getNpcName(), true);
-    battle->getPlayerBattleData()->addKillCarrer(victim->getCarrer());
+    MonsterController::countKill(victim, true);
+    BattleLevelDataManager::shared()->getPlayerBattleData()->addKillCarrer(victim->getCarrer());
 }
 
 void hitTargetHealth(Monster* target, Monster* attacker, float scale) {

@@ -19,6 +19,11 @@ constexpr int scaleDamage(int damage, float factor) {
     return static_cast<int>(static_cast<float>(damage) * factor);
 }
 
+/// The attacker's raw attack value, before any factor.
+int rollAttack(const Monster* attacker);
+/// The same for a trap; negative for one that heals.
+int rollAttack(const Trap* trap);
+
 /// Shows a number over the unit that drifts the way the unit would be thrown.
 void showFloatNum(Monster* unit, int value, FloatNumType type);
 /// Counts a death for the player's kill goal and the kills by career.

@@ -34,8 +34,8 @@ void chooseWounded(Monster* caster, Skill& skill, const SkillAddHealthConfig& he
     const float reach = xAhead(caster, heal.distance);
     if (heal.bForAll) {
         lane->forEachTeammate(x, reach, [&](Monster* mate) {
-            const bool wounded = !mate->isDead() && mate->getHealth() < mate->getMaxHealth();
-            if (wounded && distanceBetween(mate, caster) < heal.distance * kTile) skill.addTarget(mate->getID());
+            const bool inReach = distanceBetween(mate, caster) < heal.distance * kTile;
+            if (inReach && mate->isWounded()) skill.addTarget(mate->getID());
         });
     } else if (const Monster* weakest = getMinHealthMonster(lane, x, x, reach, caster->getTeamID())) {
         skill.addTarget(weakest->getID());
@@ -55,14 +55,9 @@ void chooseEnemy(Skill& skill, Sighting enemy) {
 
 /// Picks the teammate to merge with or to swallow, and freezes both.
 void choosePartner(Monster* caster, Skill& skill, const SkillAbsorbConfig& config) {
-    const float x = caster->getPositionX();
-    const float left = x + static_cast<float>(config.triggerDistanceMin);
-    const float right = x + static_cast<float>(config.triggerDistanceMax);
-    const int id = getMinDistTargetMonster(caster, caster->getContainer(), x, left, right, nullptr, caster->getTeamID(),
-                                           config.targetIDs);
-    Monster* partner = caster->getContainer()->findMonster(id);
+    Monster* partner = findPartner(*caster, config);
     if (!partner) return;
-    skill.addTarget(id);
+    skill.addTarget(partner->getID());
     partner->setMarkToIgnoreStateChange(true);
     caster->setMarkToIgnoreStateChange(true);
 }
@@ -154,8 +149,7 @@ int SkillController::addSkillTarget(Monster* caster, int slot, float /*now*/) {
     } else if (const auto* blow = skill.configAs<SkillBigHit>()) {
         chooseEnemy(skill, findEnemyAhead(*caster, blow->triggerDistance));
     } else if (const auto* shield = skill.configAs<SkillShieldConfig>()) {
-        const auto forward = static_cast<float>(getTeamDirection(caster->getTeamID()));
-        chooseEnemy(skill, findNearestEnemy(*caster, forward * shield->distance * kTile));
+        chooseEnemy(skill, findEnemyUpLane(*caster, shield->distance));
     } else if (const auto* absorb = skill.configAs<SkillAbsorbConfig>()) {
         choosePartner(caster, skill, *absorb);
     } else if (skill.configAs<SkillTeleportConfig>()) {

@@ -46,6 +46,7 @@ public:
     bool stillApplies = true;
 };
 
+/// An effect from a trap's hit, range or buff.
 class TrapSpecialEffectInfo : public SpecialEffectInfo {
 public:
     static TrapSpecialEffectInfo* create() { return makeAutoreleased<TrapSpecialEffectInfo>(); }
@@ -56,6 +57,7 @@ public:
     int trapID = 0;
 };
 
+/// An effect from a unit's blow, shot or skill.
 class MonsterSpecialEffectInfo : public SpecialEffectInfo {
 public:
     static MonsterSpecialEffectInfo* create() { return makeAutoreleased<MonsterSpecialEffectInfo>(); }
@@ -65,6 +67,7 @@ public:
     std::string attackerUpgradeID;
 };
 
+/// An effect from a special item's missile.
 class ItemSpecialEffectInfo : public SpecialEffectInfo {
 public:
     static ItemSpecialEffectInfo* create() { return makeAutoreleased<ItemSpecialEffectInfo>(); }

@@ -10,8 +10,7 @@
 
 namespace lanehold {
 
-void StrongPointContainer::forEachMonster(TeamType team, float x1, float x2,
-                                          const std::function<void(Monster*)>& visit) const {
+void StrongPointContainer::forEachMonster(TeamType team, float x1, float x2, MonsterVisitor visit) const {
     road_->getMonsterGrid(team)->forEachCells(std::min(x1, x2), std::max(x1, x2), visit);
 }
 

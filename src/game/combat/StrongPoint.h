@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "game/combat/StrongPointFSM.h"
 #include "game/config/TeamType.h"
+#include "game/monsters/MonsterGrid.h"
 
 namespace lanehold {
 
@@ -28,7 +28,7 @@ public:
     void setRoad(RoadNode* road) { road_ = road; }
 
     /// The team's units between two x in either order, both included, in the grid's order.
-    void forEachMonster(TeamType team, float x1, float x2, const std::function<void(Monster*)>& visit) const;
+    void forEachMonster(TeamType team, float x1, float x2, MonsterVisitor visit) const;
 
 private:
     RoadNode* road_ = nullptr;

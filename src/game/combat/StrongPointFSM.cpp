@@ -26,14 +26,20 @@ void play(const StrongPoint* point, AnimType animation) {
     if (point->getAvatar()) point->getAvatar()->playAnimition(animation);
 }
 
-class None : public StrongPointStateBase {
+template <class Self>
+using State = stateMachine::Creatable<Self, StrongPointStateBase>;
+
+/// Decides whether the site opens or is taken already.
+class None final : public State<None> {
 public:
     void onEnter(float /*now*/) override {}
-    StrongPointState onTick(float /*now*/, float /*dt*/) override { return isTaken(getOwner()) ? SPS_Full : SPS_Normal; }
+    StrongPointState onTick(float /*now*/, float /*dt*/) override {
+        return isTaken(getOwner()) ? SPS_Full : SPS_Normal;
+    }
 };
 
 /// Stands open and looks for units to take.
-class Normal : public StrongPointStateBase {
+class Normal final : public State<Normal> {
 public:
     void onEnter(float now) override {
         nextCheck_.start(now, 0);
@@ -65,7 +71,7 @@ private:
 };
 
 /// Takes the queued units out of the battle.
-class Swallow : public StrongPointStateBase {
+class Swallow final : public State<Swallow> {
 public:
     void onEnter(float now) override {
         StrongPoint* point = getOwner();
@@ -92,7 +98,8 @@ private:
     stateMachine::Deadline end_;
 };
 
-class Full : public StrongPointStateBase {
+/// A short rest before the site closes.
+class Full final : public State<Full> {
 public:
     void onEnter(float now) override {
         logLine("Full");
@@ -107,7 +114,7 @@ private:
 };
 
 /// Scores the site. When both quotas are filled it goes to the player.
-class Close : public StrongPointStateBase {
+class Close final : public State<Close> {
 public:
     void onEnter(float /*now*/) override {
         logLine("Close");
@@ -157,7 +164,7 @@ int getAdmitMonster(StrongPoint* point, float x1, float x2, TeamType team, std::
 }
 
 bool isMonsterCanBeSwallow(Monster* unit) {
-    return unit && !unit->isDead() && !unit->isDeadOrEscaping();
+    return unit && !unit->isDeadOrEscaping();
 }
 
 }  // namespace lanehold::StrongPointFSM

@@ -22,6 +22,7 @@ enum StrongPointState : int {
 /// The state machine of a strong point: it watches, takes units in, and closes when a side has filled its quota.
 namespace StrongPointFSM {
 
+/// One state of one site.
 class StrongPointStateBase : public stateMachine::State<StrongPoint, StrongPointState, SPS_Stay> {
 public:
     /// Hands the state a unit to deal with when it is next entered.

@@ -3,8 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "game/combat/TrapPart.h"
-#include "game/config/TrapConfig.h"
 #include "game/config/Tile.h"
+#include "game/config/TrapConfig.h"
 #include "game/core/SkeletonWrapper.h"
 #include "game/core/Utility.h"
 #include "game/hud/UIBarrack.h"
@@ -80,7 +80,7 @@ bool Trap::isEnergyCanManualDeadCall(float energy) const {
     return isDeadCallTrap() && energy >= config_->undead.useThreshold;
 }
 
-bool Trap::isInActiveWindow(Monster* unit) const {
+bool Trap::isInActiveWindow(const Monster* unit) const {
     const float x = unit->getPositionX();
     return getPositionX() + localActiveRect_.minX() < x && x < getPositionX() + localActiveRect_.maxX() &&
            (isInArray(config_->activeCareer, kAnyCareer) || isInArray(config_->activeCareer, unit->getCarrer()));
@@ -95,16 +95,16 @@ TrapPartSkeleton* Trap::getTrapPart(bool front, int index) const {
     return index >= 0 && index < getTrapPartNum(front) ? parts(front)[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void Trap::forEachTrapPart(const std::function<void(TrapPartSkeleton*, bool)>& visit) const {
+void Trap::forEachTrapPart(FunctionRef<void(TrapPartSkeleton*, bool)> visit) const {
     for (const bool front : {true, false})
         for (TrapPartSkeleton* part : parts(front)) visit(part, front);
 }
 
-void Trap::forEachTrapPart(const PartVisitor& visitFront, const PartVisitor& visitBack) const {
+void Trap::forEachTrapPart(PartVisitor visitFront, PartVisitor visitBack) const {
     forEachTrapPart([&](TrapPartSkeleton* part, bool front) { (front ? visitFront : visitBack)(part); });
 }
 
-void Trap::forEachSkeleton(const std::function<void(SkeletonWrapper*)>& visit) const {
+void Trap::forEachSkeleton(FunctionRef<void(SkeletonWrapper*)> visit) const {
     forEachTrapPart([&](TrapPartSkeleton* part, bool) {
         if (part->getSkeleton()) visit(part->getSkeleton());
     });
@@ -161,7 +161,8 @@ bool Trap::isPointInBoundingBox(Vec2 point, const std::string& slotName) const {
     bool inside = false;
     forEachTrapPart([&](TrapPartSkeleton* part, bool) {
         SkeletonWrapper* skeleton = part->getSkeleton();
-        if (!inside && skeleton) inside = skeleton->testPointInBoundingBox(slotName, part->convertToNodeSpace(worldPoint));
+        if (!inside && skeleton)
+            inside = skeleton->testPointInBoundingBox(slotName, part->convertToNodeSpace(worldPoint));
     });
     return inside;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/base/ObjRef.h"
 #include "engine/scene/Node.h"
 #include "game/combat/TrapContainer.h"
@@ -24,7 +24,7 @@ class TrapConfig;
 class Trap : public Node {
 public:
     using StateMap = std::map<TrapState, ObjRef<TrapFSM::StateBase>>;
-    using PartVisitor = std::function<void(TrapPartSkeleton*)>;
+    using PartVisitor = FunctionRef<void(TrapPartSkeleton*)>;
 
     static Trap* create() { return makeAutoreleased<Trap>(); }
     Trap();
@@ -93,7 +93,7 @@ public:
     bool isCanManualDeadCall() const;
     bool isEnergyCanManualDeadCall(float energy) const;
     /// Whether the unit's career is one that the trap reacts to and its x lies strictly inside the active window.
-    bool isInActiveWindow(Monster* unit) const;
+    bool isInActiveWindow(const Monster* unit) const;
 
     // States
 
@@ -108,10 +108,10 @@ public:
     int getTrapPartNum(bool front) const { return static_cast<int>(parts(front).size()); }
     /// Null when there is no such part.
     TrapPartSkeleton* getTrapPart(bool front, int index) const;
-    void forEachTrapPart(const std::function<void(TrapPartSkeleton*, bool front)>& visit) const;
-    void forEachTrapPart(const PartVisitor& visitFront, const PartVisitor& visitBack) const;
+    void forEachTrapPart(FunctionRef<void(TrapPartSkeleton*, bool front)> visit) const;
+    void forEachTrapPart(PartVisitor visitFront, PartVisitor visitBack) const;
     /// The skeleton of every part that has one.
-    void forEachSkeleton(const std::function<void(SkeletonWrapper*)>& visit) const;
+    void forEachSkeleton(FunctionRef<void(SkeletonWrapper*)> visit) const;
     void setAllPartPosition(bool front, Vec2 position);
 
     /// Forgets who was struck, refills the endurance and resets the parts.

@@ -4,15 +4,15 @@
 
 namespace lanehold {
 
-void TrapContainer::forEachTeammate(const MonsterVisitor& visit) const {
+void TrapContainer::forEachTeammate(MonsterVisitor visit) const {
     road_->forEachMonster(team_, visit);
 }
 
-void TrapContainer::forEachEnemy(const MonsterVisitor& visit) const {
+void TrapContainer::forEachEnemy(MonsterVisitor visit) const {
     road_->forEachMonster(getEnemyTeam(team_), visit);
 }
 
-void TrapContainer::forEachMonster(const MonsterVisitor& visit) const {
+void TrapContainer::forEachMonster(MonsterVisitor visit) const {
     road_->forEachMonster(TT_Enemy, visit);
     road_->forEachMonster(TT_Player, visit);
 }

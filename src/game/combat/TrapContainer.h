@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "game/config/TeamType.h"
+#include "game/monsters/MonsterGrid.h"
 
 namespace lanehold {
 
@@ -18,19 +18,17 @@ class Trap;
 /// Units are visited in id order, which decides who is struck when a strike has a limit.
 class TrapContainer {
 public:
-    using MonsterVisitor = std::function<void(Monster*)>;
-
     RoadNode* getRoad() const { return road_; }
     void setRoad(RoadNode* road) { road_ = road; }
     TeamType getTeamID() const { return team_; }
     void setTeamID(TeamType team) { team_ = team; }
 
-    void forEachTeammate(const MonsterVisitor& visit) const;
-    void forEachEnemy(const MonsterVisitor& visit) const;
+    void forEachTeammate(MonsterVisitor visit) const;
+    void forEachEnemy(MonsterVisitor visit) const;
     /// The enemy team's units, then the player's.
-    void forEachMonster(const MonsterVisitor& visit) const;
+    void forEachMonster(MonsterVisitor visit) const;
     /// A trap's lane holds no bystanders, so nobody is visited.
-    void forEachNpc(const MonsterVisitor&) const {}
+    void forEachNpc(MonsterVisitor) const {}
     Rect getWalkRange() const;
 
     void addBullet(Bullet* bullet) const;

@@ -1,3 +1,5 @@
+// What a trap's hit does to one unit.
+
 #include <algorithm>
 #include <string>
 
@@ -9,9 +11,8 @@
 #include "game/combat/TrapController.h"
 #include "game/config/BulletConfig.h"
 #include "game/config/MonsterConfig.h"
-#include "game/config/TrapConfig.h"
 #include "game/config/Tile.h"
-#include "game/core/FakeRandom.h"
+#include "game/config/TrapConfig.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterController.h"
 #include "game/profile/BattleLevelDataManager.h"
@@ -21,9 +22,8 @@ namespace lanehold {
 namespace {
 
 /// Negative for a trap that heals. `explosion` is the bullet that explodes, or null.
-int rollDamage(const TrapConfig& config, const Monster* unit, const BulletConfig* explosion) {
-    const int roll = FakeRandom::randInt(config.hitInfo.hitEffect.healthMin, config.hitInfo.hitEffect.healthMax);
-    const int damage = scaleDamage(roll, unit->getResistance(config.trapType));
+int rollDamage(const Trap* trap, const Monster* unit, const BulletConfig* explosion) {
+    const int damage = scaleDamage(rollAttack(trap), unit->getResistance(trap->getConfig()->trapType));
     return explosion ? scaleDamage(damage, explosion->explodeHitScale) : damage;
 }
 
@@ -83,7 +83,7 @@ bool TrapController::applyHitEffect(Trap* trap, Monster* unit, const BulletConfi
     hit = true;
     // A shield stops the damage and the knock-back, but not the status effect.
     if (!isUseShield(config.trapType, unit)) {
-        const int damage = rollDamage(config, unit, explosion ? bullet : nullptr);
+        const int damage = rollDamage(trap, unit, explosion ? bullet : nullptr);
         HitEffectController::TrapHitMonster(trap, unit);
         changeHealth(trap, unit, damage);
         knockBack(config, unit, now);

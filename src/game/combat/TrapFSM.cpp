@@ -45,9 +45,4 @@ Rect getPixelRange(const Rect& rangeInTiles, Vec2 origin) {
     return Rect::at(rangeInTiles.origin() * kTile + origin, rangeInTiles.size() * kTile);
 }
 
-void TimedState::begin(float now, double seconds, TrapAnimation animation) {
-    end_.start(now, seconds);
-    getOwner()->playAnimation(animation);
-}
-
 }  // namespace lanehold::TrapFSM

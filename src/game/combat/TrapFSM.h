@@ -31,6 +31,7 @@ enum TrapState : int {
 /// The state machine of every trap and stronghold: when it wakes, how it strikes, how long it rests.
 namespace TrapFSM {
 
+/// One state of one trap.
 class StateBase : public stateMachine::State<Trap, TrapState, TS_Stay> {};
 
 /// Builds the trap's states and enters `TS_Waiting` at time 0. The trap needs its configuration and its lane first.

@@ -49,6 +49,7 @@ private:
     UIBarrack* panel_ = nullptr;
 };
 
+/// A mine's takings.
 struct GoldMineInfo : TrapCounter {
     /// Stored until the player taps the mine.
     int money = 0;
@@ -60,6 +61,7 @@ struct BuffInfo {
     int reserved = 0;
 };
 
+/// A barrack's door, its lodgers and the guard it is making.
 class BarrackInfo : public TrapCounter {
 public:
     bool getOpen() const { return open_; }

@@ -1,3 +1,5 @@
+// The states that the player's finger, the fallen or an intruder bring about.
+
 #include <string>
 
 #include "game/battle/InputCommand.h"

@@ -1,37 +1,37 @@
 #pragma once
 
 #include "engine/base/ObjRef.h"
+#include "game/combat/Trap.h"
 #include "game/combat/TrapFSM.h"
 #include "game/config/TrapAnimation.h"
 #include "game/core/FixFps.h"
 
-namespace lanehold {
+namespace lanehold::TrapFSM {
 
-class TrapConfig;
+template <class Self>
+using State = stateMachine::Creatable<Self, StateBase>;
 
-namespace TrapFSM {
-
-/// A state that leads to the next one once its time is over.
-class TimedState : public StateBase {
+/// A state that leads to `kNext` once its time is over.
+template <class Self, TrapState kNext>
+class TimedState : public State<Self> {
 public:
-    explicit TimedState(TrapState next) : next_(next) {}
-    TrapState onTick(float now, float /*dt*/) override { return end_.isOver(now) ? next_ : TS_Stay; }
+    TrapState onTick(float now, float /*dt*/) override { return end_.isOver(now) ? kNext : TS_Stay; }
 
 protected:
     /// Plays the animation and starts the time.
-    void begin(float now, double seconds, TrapAnimation animation);
+    void begin(float now, double seconds, TrapAnimation animation) {
+        end_.start(now, seconds);
+        this->getOwner()->playAnimation(animation);
+    }
 
     stateMachine::Deadline end_;
-
-private:
-    TrapState next_;
 };
 
 // A striking trap goes round Waiting, WaitHit, BeforeHit, AfterHit (those two once per loop), HitToCooldown, Cooldown
 // and CooldownToWait.
 
 /// Looks out for an enemy in the active window; a dead-call trap looks out for corpses instead.
-class Waiting : public StateBase {
+class Waiting final : public State<Waiting> {
 public:
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
@@ -42,16 +42,15 @@ private:
 };
 
 /// A trap that does not strike holds its range for the rest of the battle.
-class Active : public StateBase {
+class Active final : public State<Active> {
 public:
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
 };
 
 /// A short pause, which a bullet trap draws out while too many of its bullets are on the lane.
-class WaitHit : public TimedState {
+class WaitHit final : public TimedState<WaitHit, TS_BeforeHit> {
 public:
-    WaitHit() : TimedState(TS_BeforeHit) {}
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
 
@@ -59,14 +58,14 @@ private:
     stateMachine::Deadline nextBulletCount_;
 };
 
-class BeforeHit : public TimedState {
+/// The wind-up.
+class BeforeHit final : public TimedState<BeforeHit, TS_AfterHit> {
 public:
-    BeforeHit() : TimedState(TS_AfterHit) {}
     void onEnter(float now) override;
 };
 
 /// Strikes on entry: with a bullet, by opening a drop area, or directly.
-class AfterHit : public StateBase {
+class AfterHit final : public State<AfterHit> {
 public:
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
@@ -75,32 +74,33 @@ private:
     stateMachine::Deadline end_;
 };
 
-class HitToCooldown : public TimedState {
+/// The short pause after the last strike.
+class HitToCooldown final : public TimedState<HitToCooldown, TS_Cooldown> {
 public:
-    HitToCooldown() : TimedState(TS_Cooldown) {}
     void onEnter(float now) override;
 };
 
-class Cooldown : public TimedState {
+/// Rests, and then forgets whom the drop area has struck.
+class Cooldown final : public TimedState<Cooldown, TS_CooldownToWait> {
 public:
-    Cooldown() : TimedState(TS_CooldownToWait) {}
     void onEnter(float now) override;
     void onExit() override;
 };
 
-class CooldownToWait : public TimedState {
+/// The short pause before the trap looks out again.
+class CooldownToWait final : public TimedState<CooldownToWait, TS_Waiting> {
 public:
-    CooldownToWait() : TimedState(TS_Waiting) {}
     void onEnter(float now) override;
 };
 
-class HitToBroken : public TimedState {
+/// A worn-out trap falls apart.
+class HitToBroken final : public TimedState<HitToBroken, TS_Broken> {
 public:
-    HitToBroken() : TimedState(TS_Broken) {}
     void onEnter(float now) override;
 };
 
-class Broken : public StateBase {
+/// Stays a ruin, unless it is a stronghold that gets repaired.
+class Broken final : public State<Broken> {
 public:
     void onEnter(float now) override;
 };
@@ -108,15 +108,14 @@ public:
 // The states that the player's finger, the fallen or an intruder bring about.
 
 /// The player has tapped the trap and has yet to aim it.
-class ManualWait : public TimedState {
+class ManualWait final : public TimedState<ManualWait, TS_ManualTempTrap> {
 public:
-    ManualWait() : TimedState(TS_ManualTempTrap) {}
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
 };
 
 /// A temporary trap follows the finger, and stays where the finger leaves it, until the charge is spent.
-class ManualTempTrap : public StateBase {
+class ManualTempTrap final : public State<ManualTempTrap> {
 public:
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
@@ -133,38 +132,37 @@ private:
     FixFps ticker_;
 };
 
-class AutoDeadCall : public TimedState {
+/// Raises a unit wherever a reserved corpse has faded.
+class AutoDeadCall final : public TimedState<AutoDeadCall, TS_Waiting> {
 public:
-    AutoDeadCall() : TimedState(TS_Waiting) {}
     void onEnter(float now) override;
 };
 
-class ManualDeadCall : public TimedState {
+/// Spends the charge on raising units around the finger.
+class ManualDeadCall final : public TimedState<ManualDeadCall, TS_Waiting> {
 public:
-    ManualDeadCall() : TimedState(TS_Waiting) {}
     void onEnter(float now) override;
     void onExit() override;
 };
 
 /// An enemy has crossed the barrack's alert line: everyone comes out, and then the door swings.
-class Alert : public TimedState {
+class Alert final : public TimedState<Alert, TS_Closing> {
 public:
-    Alert() : TimedState(TS_Closing) {}
     void onEnter(float now) override;
     TrapState onTick(float now, float dt) override;
     void onExit() override;
 };
 
-class Closing : public TimedState {
-public:
-    Closing() : TimedState(TS_Closed) {}
-    void onEnter(float now) override;
-};
-
-class Closed : public StateBase {
+/// The barrack's door swings shut.
+class Closing final : public TimedState<Closing, TS_Closed> {
 public:
     void onEnter(float now) override;
 };
 
-}  // namespace TrapFSM
-}  // namespace lanehold
+/// The barrack rests until a tap or a new alert.
+class Closed final : public State<Closed> {
+public:
+    void onEnter(float now) override;
+};
+
+}  // namespace lanehold::TrapFSM

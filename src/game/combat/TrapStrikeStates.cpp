@@ -1,3 +1,5 @@
+// The states of a trap that wakes, strikes and rests by itself.
+
 #include "engine/base/Log.h"
 #include "game/battle/RoadNode.h"
 #include "game/combat/BulletController.h"
@@ -7,8 +9,8 @@
 #include "game/combat/TrapController.h"
 #include "game/combat/TrapStates.h"
 #include "game/config/BulletConfig.h"
-#include "game/config/TrapConfig.h"
 #include "game/config/Tile.h"
+#include "game/config/TrapConfig.h"
 #include "game/core/Utility.h"
 #include "game/hud/InGameTowerIcon.h"
 #include "game/monsters/Monster.h"

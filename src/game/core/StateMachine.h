@@ -31,6 +31,13 @@ private:
     Value value_{};
 };
 
+/// Gives the state class `Self` its `create`.
+template <class Self, class Base>
+class Creatable : public Base {
+public:
+    static Self* create() { return makeAutoreleased<Self>(); }
+};
+
 /// The end of a timed state. It is over only strictly after its end time, so every timed state lasts a frame at least.
 class Deadline {
 public:
@@ -46,7 +53,7 @@ private:
 /// Makes a `StateClass` the owner's state of that value.
 template <class StateClass, class Owner, class Value>
 void add(Owner* owner, Value value) {
-    StateClass* state = makeAutoreleased<StateClass>();
+    StateClass* state = StateClass::create();
     state->bind(owner, value);
     owner->getStateMap()[value] = state;
 }

@@ -19,12 +19,12 @@ namespace lanehold {
 class AvatarSkeleton;
 class HaemalStrand;
 class MonsterBullet;
+class MonsterConfig;
+class MonsterUpgradeConfig;
 class ResourceManager;
 class SkeletonWrapper;
 class SpecialEffectInfo;
 class Sprite;
-class MonsterConfig;
-class MonsterUpgradeConfig;
 
 namespace MonsterFSM {
 class StateBase;
@@ -113,7 +113,7 @@ public:
     Vec2 getFlySpeed() const { return flySpeed_; }
     void setFlySpeed(Vec2 speed) { flySpeed_ = speed; }
     /// Relative to the unit's position.
-    Rect getCollisionRect() const { return {-32, 0, 64, 96}; }
+    Rect getCollisionRect() const { return kCollisionRect; }
     Vec2 getFloatNumPos() const;
     Vec2 getAddExpNumPos() const { return getFloatNumPos(); }
     /// In world space.
@@ -148,6 +148,8 @@ public:
     /// From 0 to 1.
     float getHealthPercent() const;
     bool isDead() const { return health_ < 1; }
+    /// Alive, and short of full health.
+    bool isWounded() const { return !isDead() && health_ < maxHealth_; }
     bool getResurrection() const { return resurrection_; }
 
     // State machine.
@@ -233,6 +235,8 @@ public:
     void autoDeadCall();
 
 private:
+    static constexpr Rect kCollisionRect{-32, 0, 64, 96};
+
     using EffectMap = std::map<int, ObjRef<SpecialEffectInfo>>;
 
     void replaceEffect(EffectMap& effects, int sourceID, SpecialEffectInfo* effect);

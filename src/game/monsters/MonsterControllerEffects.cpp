@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/combat/DamageRules.h"
 #include "game/combat/SpecialEffect.h"
 #include "game/combat/Trap.h"
 #include "game/config/AttachEffect.h"
-#include "game/config/MonsterConfig.h"
-#include "game/config/TrapConfig.h"
 #include "game/core/FakeRandom.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterController.h"
@@ -24,10 +23,6 @@ struct Dose {
     bool fromItem = false;
 };
 
-int scaled(int damage, float factor) {
-    return static_cast<int>(static_cast<float>(damage) * factor);
-}
-
 /// A source that has left the lane deals nothing.
 Dose rollDose(const Monster& victim, const SpecialEffectInfo& effect) {
     const float strength = effect.attachEffect->poison.hitScale;
@@ -36,20 +31,18 @@ Dose rollDose(const Monster& victim, const SpecialEffectInfo& effect) {
             const int trapID = static_cast<const TrapSpecialEffectInfo&>(effect).trapID;
             const Trap* trap = victim.getContainer()->findTrap(trapID);
             if (!trap) return {};
-            const auto& hit = trap->getConfig()->hitInfo.hitEffect;
-            const int roll = FakeRandom::randInt(hit.healthMin, hit.healthMax);
-            return {.damage = scaled(roll, strength), .trapSource = trap->getUpgradeID()};
+            return {.damage = scaleDamage(rollAttack(trap), strength), .trapSource = trap->getUpgradeID()};
         }
         case SET_Monster: {
             const int attackerID = static_cast<const MonsterSpecialEffectInfo&>(effect).attackerID;
             const Monster* attacker = victim.getContainer()->findMonster(attackerID);
             if (!attacker) return {};
-            const int roll = FakeRandom::randInt(attacker->getConfig()->minAttack, attacker->getConfig()->maxAttack);
-            return {.damage = scaled(scaled(roll, strength), victim.getResistance(attacker->getCarrer())),
+            const int damage = scaleDamage(rollAttack(attacker), strength);
+            return {.damage = scaleDamage(damage, victim.getResistance(attacker->getCarrer())),
                     .unitSource = attacker->getUpgradeID()};
         }
         case SET_Item:
-            return {.damage = scaled(static_cast<const ItemSpecialEffectInfo&>(effect).damage, strength),
+            return {.damage = scaleDamage(static_cast<const ItemSpecialEffectInfo&>(effect).damage, strength),
                     .fromItem = true};
     }
     return {};
@@ -86,12 +79,11 @@ void tickPoison(float now, Monster& unit, SpecialEffectInfo& effect) {
 void tickHeal(float now, Monster& unit, SpecialEffectInfo& effect) {
     const auto& heal = effect.attachEffect->addhp;
     effect.nextHealTime = now + heal.loopTime;
-    if (unit.isDead() || unit.getHealth() >= unit.getMaxHealth()) return;
+    if (!unit.isWounded()) return;
 
     const int healed = static_cast<int>(static_cast<float>(unit.getHealth()) + heal.addVal);
     unit.setHealth(std::min(healed, unit.getMaxHealth()));
-    unit.getContainer()->addFloatNum(unit.getFloatNumPos(), static_cast<int>(heal.addVal), FNT_Heal,
-                                     unit.getTeamID() == TT_Enemy);
+    showFloatNum(&unit, static_cast<int>(heal.addVal), FNT_Heal);
 }
 
 }  // namespace

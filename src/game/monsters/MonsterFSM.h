@@ -19,6 +19,7 @@ namespace MonsterFSM {
 inline constexpr std::string_view kSkillIndex = "skillIndex";
 inline constexpr std::string_view kSwallowAddHealth = "swallowAddHealth";
 
+/// One state of one unit.
 class StateBase : public stateMachine::State<Monster, MonsterState, MonsterState::Stay> {
 public:
     /// Follows `onExit`. A state that holds something together with the states after it (a place in a barrack, the

@@ -1,6 +1,7 @@
 #include "game/monsters/TargetQueries.h"
 
 #include "game/config/MonsterConfig.h"
+#include "game/config/SkillConfig.h"
 #include "game/config/Tile.h"
 #include "game/core/Utility.h"
 #include "game/monsters/Monster.h"
@@ -28,6 +29,14 @@ int findNearest(const MonsterContainer& asker, float x, float x1, float x2, floa
 
     if (outDistance) *outDistance = best ? bestDistance : 0;
     return best ? best->getID() : Monster::kNone;
+}
+
+Sighting findNearestEnemy(const Monster& unit, int direction, float tiles) {
+    const float x = unit.getPositionX();
+    const float far = x + static_cast<float>(direction) * tiles * kTile;
+    Sighting enemy;
+    enemy.id = getMinDistMonster(unit.getContainer(), x, x, far, &enemy.distance, getEnemyTeam(unit.getTeamID()));
+    return enemy;
 }
 
 }  // namespace
@@ -60,21 +69,26 @@ bool hasNotFullHealthTeammate(const MonsterContainer* asker, float x, float dist
     const float far = x + static_cast<float>(getTeamDirection(asker->getTeamID())) * distance;
     bool found = false;
     asker->forEachTeammate(x, far, [&](const Monster* unit) {
-        const bool wounded = !unit->isDead() && unit->getHealth() < unit->getMaxHealth();
-        if (wounded && unit->getTimeToNextToBeSkillTarget() < now) found = true;
+        if (unit->isWounded() && unit->getTimeToNextToBeSkillTarget() < now) found = true;
     });
     return found;
 }
 
-Sighting findNearestEnemy(const Monster& unit, float reach) {
-    const float x = unit.getPositionX();
-    Sighting enemy;
-    enemy.id = getMinDistMonster(unit.getContainer(), x, x, x + reach, &enemy.distance, getEnemyTeam(unit.getTeamID()));
-    return enemy;
+Sighting findEnemyAhead(const Monster& unit, float tiles) {
+    return findNearestEnemy(unit, unit.getDirection(), tiles);
 }
 
-Sighting findEnemyAhead(const Monster& unit, float tiles) {
-    return findNearestEnemy(unit, static_cast<float>(unit.getDirection()) * tiles * kTile);
+Sighting findEnemyUpLane(const Monster& unit, float tiles) {
+    return findNearestEnemy(unit, getTeamDirection(unit.getTeamID()), tiles);
+}
+
+Monster* findPartner(const Monster& unit, const SkillAbsorbConfig& skill) {
+    const MonsterContainer* lane = unit.getContainer();
+    const float x = unit.getPositionX();
+    const float left = x + static_cast<float>(skill.triggerDistanceMin);
+    const float right = x + static_cast<float>(skill.triggerDistanceMax);
+    const int id = getMinDistTargetMonster(&unit, lane, x, left, right, nullptr, unit.getTeamID(), skill.targetIDs);
+    return lane->findMonster(id);
 }
 
 }  // namespace lanehold

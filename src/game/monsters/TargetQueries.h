@@ -10,6 +10,7 @@ namespace lanehold {
 
 class Monster;
 class MonsterContainer;
+class SkillAbsorbConfig;
 
 /// How far apart two x positions are, without the fraction of a pixel.
 inline float wholeDistance(float x1, float x2) {
@@ -42,10 +43,13 @@ struct Sighting {
     bool isCloserThan(float pixels) const { return found() && distance < pixels; }
 };
 
-/// Looks for the nearest enemy up to `reach` pixels from the unit; a negative reach looks towards -x.
-Sighting findNearestEnemy(const Monster& unit, float reach);
-
 /// Looks for the nearest enemy up to `tiles` ahead in the unit's facing.
 Sighting findEnemyAhead(const Monster& unit, float tiles);
+
+/// The same in the direction in which the unit's side advances, whichever way it faces.
+Sighting findEnemyUpLane(const Monster& unit, float tiles);
+
+/// The nearest teammate that the unit's merge or swallow could take, or null.
+Monster* findPartner(const Monster& unit, const SkillAbsorbConfig& skill);
 
 }  // namespace lanehold

@@ -14,31 +14,22 @@ namespace {
 constexpr float kNoStronghold = 1e9f;
 constexpr float kSkillCheckInterval = 0.1f;
 
-/// Whether a teammate that a merge or a swallow could take stands in its window.
-bool hasPartner(const Monster& unit, const SkillAbsorbConfig& skill) {
-    const float x = unit.getPositionX();
-    const float left = x + static_cast<float>(skill.triggerDistanceMin);
-    const float right = x + static_cast<float>(skill.triggerDistanceMax);
-    return getMinDistTargetMonster(&unit, unit.getContainer(), x, left, right, nullptr, unit.getTeamID(),
-                                   skill.targetIDs) != Monster::kNone;
-}
-
 bool hasUse(const Skill& skill, const Monster& unit, float now) {
     if (const auto* heal = skill.configAs<SkillAddHealthConfig>()) {
         return hasNotFullHealthTeammate(unit.getContainer(), unit.getPositionX(), heal->distance * kTile, now);
     }
     if (const auto* shield = skill.configAs<SkillShieldConfig>()) {
-        const float reach = static_cast<float>(getTeamDirection(unit.getTeamID())) * shield->distance * kTile;
-        return findNearestEnemy(unit, reach).isCloserThan(unit.getConfig()->attackDistance * kTile);
+        return findEnemyUpLane(unit, shield->distance).isCloserThan(unit.getConfig()->attackDistance * kTile);
     }
     if (const auto* shot = skill.configAs<SkillBullet>()) {
         return findEnemyAhead(unit, shot->distance).isCloserThan(shot->distance * kTile);
     }
-    if (const auto* bigHit = skill.configAs<SkillBigHit>())
+    if (const auto* bigHit = skill.configAs<SkillBigHit>()) {
         return findEnemyAhead(unit, bigHit->triggerDistance).found();
-    if (const auto* merge = skill.configAs<SkillMerge>()) return hasPartner(unit, *merge);
+    }
+    if (const auto* merge = skill.configAs<SkillMerge>()) return findPartner(unit, *merge) != nullptr;
     if (const auto* swallow = skill.configAs<SkillSwallow>()) {
-        return swallow->thresholdPercent > unit.getHealthPercent() && hasPartner(unit, *swallow);
+        return swallow->thresholdPercent > unit.getHealthPercent() && findPartner(unit, *swallow);
     }
     return false;
 }

@@ -240,6 +240,17 @@ TEST_F(TrapKinds, ABarrackPostsGuardsOfItsOwnTeamAndReplacesTheFallen) {
     }
 }
 
+TEST_F(TrapKinds, ABarrackWithoutItsPanelOrItsGuardsAvatarStillShelters) {
+    Trap* barrack = buildBarrack(TT_Player);
+    barrack->getBarrackInfo().setUiNode(nullptr);
+    defineDummy("bodiless").avatar = "none.lua";
+    row.barrack.guardName = "bodiless";
+    post(500, TT_Player);
+    run(6);
+    EXPECT_EQ(getGuardNum(barrack), 0);
+    EXPECT_EQ(barrack->getBarrackInfo().getCurContainNum(), 1);
+}
+
 TEST_F(TrapKinds, AnIntruderEmptiesABarrackAndShutsItsDoor) {
     Trap* barrack = buildBarrack(TT_Player);
     row.barrack.guardNum = 1;

@@ -362,11 +362,28 @@ TEST_F(TowerIcon, ItsCallEndsByItselfItsCountVanishesAtZeroAndALockHidesItsCharg
     EXPECT_THAT(sight::all<ProgressTimer>(icon), IsEmpty());
 }
 
+TEST_F(TowerIcon, ADeadCallCalledOffOnItsIconChargesAgain) {
+    start();
+    Trap* grave = build("grave1");
+    battle().createTowerIcon(std::to_string(grave->getID()), grave);
+    grave->setEnergy(0.5f);
+    step();
+    tap({500, 230});
+    ASSERT_EQ(grave->getState(), TS_ManualWait);
+
+    tap(sight::middle(*battle().findTowerIcon(grave->getID())));
+    run(2);
+    EXPECT_EQ(grave->getState(), TS_Waiting);
+    EXPECT_NEAR(grave->getEnergy(), 0.52f, 0.005f);
+    EXPECT_THAT(units(TT_Player), IsEmpty());
+}
+
 class HeroPad : public BattleScreens {
 protected:
     void SetUp() override {
         writeFile("leap.lua", "teleport = { castStartTime = 0.1, castingTime = 0.1, castEndTime = 0.1, distance = 2 }");
-        writeTable("monster/monster.csv", "name,avatar,health,walkSpeed,bUserControl,skill3,skill3.cooldownTime", {"hero,body.lua,100,1,1,leap.lua,2"});
+        writeTable("monster/monster.csv", "name,avatar,health,walkSpeed,bUserControl,skill3,skill3.cooldownTime",
+                   {"hero,body.lua,100,1,1,leap.lua,2"});
         writeWaves({"1,-1,0,0.3,1,0,1,0,hero,,"});
         start();
         run(0.5f);
@@ -395,10 +412,22 @@ TEST_F(HeroPad, TheHeroWalksOnlyWhileAButtonIsHeld) {
 
 TEST_F(HeroPad, EachSkillButtonCastsItsOwnSkillWhenThatIsReady) {
     run(2);
-    for (const auto& [handler, leap] : {std::pair{"btnSkill1", 0}, {"btnSkill2", 0}, {"btnSkill3", 128}, {"btnSkill3", 0}}) {
+    for (const auto& [handler, leap] :
+         {std::pair{"btnSkill1", 0}, {"btnSkill2", 0}, {"btnSkill3", 128}, {"btnSkill3", 0}}) {
         tap(button(handler));
         EXPECT_EQ(walked(), leap) << handler;
     }
+}
+
+TEST_F(HeroPad, NoButtonRousesAFallenHero) {
+    run(2);
+    Monster* hero = findHero(&road());
+    hero->setHealth(0);
+    step();
+    InputCommand::touchHeroLeft();
+    InputCommand::touchHeroRight();
+    InputCommand::touchHeroSkill(2);
+    EXPECT_EQ(hero->getState(), MonsterState::Dead);
 }
 
 TEST_F(HeroPad, ANewBattleForgetsAHeldButton) {
@@ -413,7 +442,9 @@ TEST_F(HeroPad, ANewBattleForgetsAHeldButton) {
 using Announcements = BattleScreens;
 
 TEST_F(Announcements, TheBattleWaitsForReadyGoAndAWaveBringsItsPrompt) {
-    writeTable("level/waves.csv", "waveNum,bWaitLastWaveDead,batchNum,batch.enemyNum,enemy.name,enemy.num,wavePrompt,wavePromptAnimName", {"1,-1,1,1,post,1,,", "2,-1,1,1,post,1,prompt_first,wave"});
+    writeTable("level/waves.csv",
+               "waveNum,bWaitLastWaveDead,batchNum,batch.enemyNum,enemy.name,enemy.num,wavePrompt,wavePromptAnimName",
+               {"1,-1,1,1,post,1,,", "2,-1,1,1,post,1,prompt_first,wave"});
     Translation::initLanguage();
     launch();
     PlayerInfo::shared()->battleLevel->smallLevel = kPlainStage;
@@ -431,7 +462,8 @@ TEST_F(Announcements, TheBattleWaitsForReadyGoAndAWaveBringsItsPrompt) {
 }
 
 TEST_F(Announcements, TheStarCounterFollowsTheConditionsAndStartsEachBattleAtNone) {
-    writeTable("starEvaluation/starEvaluationCondition.csv", "conditionId,conditionType,goal", {"one,4,1", "many,4,99"});
+    writeTable("starEvaluation/starEvaluationCondition.csv", "conditionId,conditionType,goal",
+               {"one,4,1", "many,4,99"});
     writeTable("level/chapter.csv",
                "smallLevel,layersName,enemyProductCfg,foundationIdx,leftBornPoint,initialBattleResources,"
                "starCondition.first,starCondition.second,starCondition.third",

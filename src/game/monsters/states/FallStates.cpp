@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "game/combat/DamageRules.h"
 #include "game/combat/DropOutGoodsController.h"
 #include "game/core/AvatarSkeleton.h"
 #include "game/monsters/MonsterController.h"
 #include "game/monsters/TargetQueries.h"
-#include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/StarEvaluationDataController.h"
 
 namespace lanehold::MonsterFSM {
@@ -23,11 +23,9 @@ constexpr float kSlideDamping = 0.8f;
 constexpr float kSlideStopSpeed = 6.4f;
 
 void bookLandingKill(Monster& victim) {
-    const bool isEnemy = victim.getHomeTeamID() == TT_Enemy;
-    if (isEnemy) DropOutGoodsController::dropOutGoods(&victim, kLandingDamage, true);
-    MonsterController::countKill(&victim);
-    if (!isEnemy) return;
-    BattleLevelDataManager::shared()->getPlayerBattleData()->addKillCarrer(victim.getCarrer());
+    if (victim.getHomeTeamID() != TT_Enemy) return MonsterController::countKill(&victim);
+    DropOutGoodsController::dropOutGoods(&victim, kLandingDamage, true);
+    bookKillByPlayer(&victim);
     StarEvaluationDataController::shared()->addKillEnemy(victim.getNpcName(), "", "", true);
 }
 

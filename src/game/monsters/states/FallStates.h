@@ -16,6 +16,7 @@ public:
     MonsterState onTick(float now, float dt) override;
 };
 
+/// A flinch that runs its full time.
 class InjurySerious final : public State<InjurySerious, PauseState> {
 public:
     void onEnter(float now) override;
@@ -30,6 +31,7 @@ protected:
     virtual MonsterState land() = 0;
 };
 
+/// Knocked off its feet.
 class FalldownMinor final : public State<FalldownMinor, FallingState> {
 public:
     void onEnter(float /*now*/) override { play(AnimType::FallMinorDown); }
@@ -38,11 +40,13 @@ private:
     MonsterState land() override { return MonsterState::StandUpMinor; }
 };
 
+/// Gets up from a light fall.
 class StandUpMinor final : public State<StandUpMinor, PauseState> {
 public:
     void onEnter(float now) override;
 };
 
+/// Thrown flat on its back.
 class FalldownSerious final : public State<FalldownSerious, FallingState> {
 public:
     void onEnter(float /*now*/) override { play(AnimType::FallSeriousDown); }
@@ -60,6 +64,7 @@ private:
     MonsterState land() override;
 };
 
+/// Gets up from a heavy fall or a blast.
 class StandupSerious final : public State<StandupSerious, PauseState> {
 public:
     void onEnter(float now) override;

@@ -13,11 +13,13 @@ protected:
     MonsterState step(bool buttonHeld, float direction, float dt) const;
 };
 
+/// Advances while the right button is held.
 class HeroMoveForward final : public State<HeroMoveForward, HeroMoveState> {
 public:
     MonsterState onTick(float now, float dt) override;
 };
 
+/// Backs away while the left button is held.
 class HeroMoveBackward final : public State<HeroMoveBackward, HeroMoveState> {
 public:
     MonsterState onTick(float now, float dt) override;

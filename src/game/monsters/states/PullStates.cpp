@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/RoadNode.h"
+#include "game/combat/DamageRules.h"
 #include "game/combat/SkillController.h"
 #include "game/config/ConfigManager.h"
 #include "game/monsters/MonsterController.h"
@@ -130,10 +131,10 @@ void SwallowEnd::onEnter(float /*now*/) {
     if (!swallow) return;
 
     unit().showEffect(swallow->swallowEffect);
-    const int meal = static_cast<int>(static_cast<float>(getIntValue(kSwallowAddHealth, 0)) * swallow->percent);
+    const int meal = scaleDamage(getIntValue(kSwallowAddHealth, 0), swallow->percent);
     const int gain = std::min(meal, unit().getMaxHealth() - unit().getHealth());
     unit().setHealth(unit().getHealth() + gain);
-    lane().addFloatNum(unit().getFloatNumPos(), gain, FNT_Heal, unit().getTeamID() == TT_Enemy);
+    showFloatNum(&unit(), gain, FNT_Heal);
 }
 
 MonsterState SwallowEnd::onTick(float /*now*/, float /*dt*/) {

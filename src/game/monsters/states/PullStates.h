@@ -18,6 +18,7 @@ public:
     void onEnter(float now) override;
 };
 
+/// The stage in which a caster draws its partners in.
 class PullState : public SkillState {
 protected:
     struct Haul {

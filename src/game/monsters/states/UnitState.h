@@ -45,12 +45,8 @@ protected:
     MonsterState withSkill(MonsterState next, int slot) const;
 };
 
-/// Gives the state class `Self` its `create`.
 template <class Self, class Base = UnitState>
-class State : public Base {
-public:
-    static Self* create() { return makeAutoreleased<Self>(); }
-};
+using State = stateMachine::Creatable<Self, Base>;
 
 /// Plays one animation for a set time, after which the unit decides anew.
 class PauseState : public UnitState {
