@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayTest.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/hud/BuildSelectRing.h"
@@ -17,7 +18,6 @@
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/results/PauseLayer.h"
 #include "game/support/Sight.h"
-#include "PlayTest.h"
 
 namespace lanehold {
 namespace {
@@ -30,10 +30,12 @@ protected:
     /// Everything that time moves in a battle.
     static std::string describeBattle() {
         BattleLevelDataManager& data = *BattleLevelDataManager::shared();
-        std::string text = formatText("sap %d, countdown %f, cooldown %f, units at", data.getPlayerBattleData()->getBattleRes(),
-                                      static_cast<double>(data.getGameResultManager()->getRemainTime()),
-                                      static_cast<double>(MonsterManager::shared()->getProgress(0, battle().getCurTime())));
-        battle().getRoad()->forEachMonster(TT_Both, [&](const Monster* unit) { text += " " + std::to_string(unit->getPositionX()); });
+        std::string text =
+            formatText("sap %d, countdown %f, cooldown %f, units at", data.getPlayerBattleData()->getBattleRes(),
+                       static_cast<double>(data.getGameResultManager()->getRemainTime()),
+                       static_cast<double>(MonsterManager::shared()->getProgress(0, battle().getCurTime())));
+        battle().getRoad()->forEachMonster(
+            TT_Both, [&](const Monster* unit) { text += " " + std::to_string(unit->getPositionX()); });
         return text;
     }
 
@@ -95,7 +97,9 @@ TEST_F(Interruption, ATapOnAFreeSpotOpensTheRingButADragFromItNever) {
         std::string id;
         for (Vec2 point{winSize().width - 100, 0}; point.x > 0; point.x -= 8) {
             for (point.y = 150; point.y < 450; point.y += 8) {
-                if (battle().getRoad()->isTouchFoundation(point, spot, id) && !battle().getRoad()->isFoundationBuildTrap(id)) return spot;
+                if (battle().getRoad()->isTouchFoundation(point, spot, id) &&
+                    !battle().getRoad()->isFoundationBuildTrap(id))
+                    return spot;
             }
         }
         return Vec2{};
@@ -125,7 +129,8 @@ TEST_F(Interruption, TheBombSweepCrossesTheLaneAndHandsTheBattleBack) {
     pilot.run(1);
     EXPECT_TRUE(battle().bBmobGame());
     EXPECT_TRUE(pilot.runUntil([] { return battle().isInGame(); }, 15));
-    EXPECT_FLOAT_EQ(battle().getDrl()->getCurValue(), winSize().width - static_cast<float>(battle().getRoad()->getMaxLength()));
+    EXPECT_FLOAT_EQ(battle().getDrl()->getCurValue(),
+                    winSize().width - static_cast<float>(battle().getRoad()->getMaxLength()));
 }
 
 class StartingOver : public Interruption, public testing::WithParamInterface<int> {};
@@ -134,18 +139,20 @@ TEST_P(StartingOver, TenRestartsAndTenReturnsLeaveNothingBehind) {
     const int stage = GetParam();
     ASSERT_TRUE(launchInto(stage));
     const auto describeOpening = [this] {
-        EXPECT_TRUE(standBy(0));
+        // At the same moment of each battle, so that as many enemies have come.
+        EXPECT_TRUE(standBy(0) && pilot.runUntil([] { return battle().getLevelBattleTime() >= 1.25f; }, 2));
         int units = 0;
         battle().getRoad()->forEachMonster(TT_Player, [&](const Monster*) { ++units; });
-        return formatText("%d friends, %zu icons, %zu on the strip, %d cards", units, sight::all<InGameTowerIcon>(battle()).size(),
-                          countNodes(HUD::shared()), scene().getTb()->getCardNum());
+        return formatText("%d friends, %zu icons, %zu on the strip, %d cards", units,
+                          sight::all<InGameTowerIcon>(battle()).size(), countNodes(HUD::shared()),
+                          scene().getTb()->getCardNum());
     };
     const std::string opening = describeOpening();
     std::size_t nodesInLobby = 0;
 
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(BattlePlayer(pilot, Tactics::plain(stage)).fight(20));
+        ASSERT_TRUE(BattlePlayer(pilot, Tactics::plain(stage)).fight(12));
         ASSERT_TRUE(press("onPauseUp"));
         if (round % 2 == 0) {
             ASSERT_TRUE(press("onClickRestart"));

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "ResultsTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/MonsterUpgradeConfig.h"
 #include "game/config/TrapUpgradeCfg.h"
 #include "game/upgrades/UpgradeLine.h"
-#include "ResultsTest.h"
 
 namespace lanehold {
 namespace {
@@ -18,11 +18,7 @@ class ResultScreen : public ResultsTest {
 protected:
     /// Lets this battle be the one that opens several creatures, several buildings and further levels.
     void winWithManyUnlocks() {
-        const auto raiseToALock = [] {
-            const auto sprout = [] { return UpgradeLine::ofSoldier("sprout").value(); };
-            while (!sprout().isLocked() && !sprout().isAtHighestLevel()) sprout().raise();
-        };
-        ASSERT_TRUE(launchInto(kPlainStage, raiseToALock));
+        ASSERT_TRUE(launchInto(kPlainStage, raiseBuildingsToTheirLocks));
         winStages(8);
         profile().battleLevel->set(1, kPlainStage, 0);
         ASSERT_TRUE(win());
@@ -31,6 +27,14 @@ protected:
         ASSERT_GE(soldiers.size(), 2u);
         ASSERT_GE(buildings.size(), 2u);
         ASSERT_TRUE(data().isUnlockNewAttribute());
+    }
+
+    /// Only the level after the present one is announced when it opens.
+    static void raiseBuildingsToTheirLocks() {
+        for (int row = 0; row < UpgradeLine::rowCount(Tab_Buildings); ++row) {
+            const auto line = [row] { return UpgradeLine::at(Tab_Buildings, row).value(); };
+            while (!line().isLocked() && !line().isAtHighestLevel()) line().raise();
+        }
     }
 
     void expectUnlocksInSelection() {
@@ -83,7 +87,8 @@ TEST_F(ResultScreen, ALossAfterAWinKeepsNothingOfItAndReplayStartsAnew) {
     EXPECT_FALSE(sight::label(*result(), "Victory!"));
     EXPECT_EQ(sight::pictures(*result(), kStarPicture).size(), 0u);
     for (int i = 0; i < kStarConditions; ++i) EXPECT_EQ(findCondition(result(), i)->getColor(), kWhite);
-    EXPECT_TRUE(sight::label(*sight::label(*result(), "Gems earned")->getParent(), std::to_string(scene().getDiamond() - gems)));
+    EXPECT_TRUE(sight::label(*sight::label(*result(), "Gems earned")->getParent(),
+                             std::to_string(scene().getDiamond() - gems)));
     ASSERT_TRUE(showsMenu());
     EXPECT_LT(xOf("onLobbyItemUp"), xOf("onReplayItemUp"));
 
