@@ -38,17 +38,4 @@ void showCollectedItems(const CollectionIcons& icons) {
     }
 }
 
-void showText(BitmapLabel* label, std::string_view text) {
-    if (label) label->setString(text);
-}
-
-void showText(BitmapLabel* label, std::string_view text, Color3 color) {
-    showText(label, text);
-    if (label) label->setColor(color);
-}
-
-void showNode(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 }  // namespace lanehold

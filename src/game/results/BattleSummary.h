@@ -23,9 +23,4 @@ std::string starDescriptionKey(const LevelAttributeItem& level, int index);
 /// The items picked up in this battle, by name, and the picture of an empty place on the icons that are left over.
 void showCollectedItems(const CollectionIcons& icons);
 
-// These skip a member that the layout did not bind.
-void showText(BitmapLabel* label, std::string_view text);
-void showText(BitmapLabel* label, std::string_view text, Color3 color);
-void showNode(Node* node, bool visible);
-
 }  // namespace lanehold

@@ -15,6 +15,7 @@
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/results/BattleSummary.h"
+#include "game/shell/BoundNodes.h"
 
 namespace lanehold {
 namespace {
@@ -63,8 +64,8 @@ void ExperiencePage::fill() {
     const BattleLevelDataManager* battle = BattleLevelDataManager::shared();
     records_.clear();
     for (const Slot& slot : slots_) {
-        showNode(slot.levelUpIcon, false);
-        showNode(slot.lockIcon, false);
+        showIfBound(slot.levelUpIcon, false);
+        showIfBound(slot.lockIcon, false);
     }
     battle->getMonsterLvUpLockData(levelUpLocks_);
 
@@ -79,8 +80,8 @@ void ExperiencePage::fill() {
         records_.push_back(fillSlot(slots_[records_.size()], type, origin->second));
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        showNode(slots_[i].icon, i < shown);
-        showNode(slots_[i].barHolder, i < shown);
+        showIfBound(slots_[i].icon, i < shown);
+        showIfBound(slots_[i].barHolder, i < shown);
     }
 
     time_ = 0;
@@ -99,7 +100,7 @@ ExperiencePage::monsterProData ExperiencePage::fillSlot(const Slot& slot, const 
                           .startProgress = configs->getMonsterExpProInLevel(type.name, originExp)};
 
     showLevel(slot, type.name, startLevel);
-    showNode(slot.gainLabel, gainedExp > 0);
+    showIfBound(slot.gainLabel, gainedExp > 0);
     if (!softAssert(endLevel >= startLevel, "monster exp error!")) std::puts("monster exp error!");
     if (gainedExp > 0) {
         std::printf("\nadd exp %s : %d", type.name.c_str(), gainedExp);
@@ -108,7 +109,7 @@ ExperiencePage::monsterProData ExperiencePage::fillSlot(const Slot& slot, const 
         record.endProgress = configs->getMonsterExpProInLevel(type.name, type.typeExp);
         record.gain = static_cast<float>(endLevel - startLevel) + record.endProgress - record.startProgress;
     }
-    showNode(slot.lockIcon, record.startLevel == kStill && isLocked(type.name));
+    showIfBound(slot.lockIcon, record.startLevel == kStill && isLocked(type.name));
     setShare(slot.backBar, record.startProgress);
     setShare(slot.frontBar, record.startProgress);
     return record;
@@ -133,7 +134,7 @@ void ExperiencePage::advanceSlot(const Slot& slot, monsterProData& record, float
     if (levelChanged) {
         showLevel(slot, record.typeName, level);
         setShare(slot.frontBar, 0);
-        showNode(slot.levelUpIcon, true);
+        showIfBound(slot.levelUpIcon, true);
     }
     if (record.gain < time_) {
         showFinished(slot, record.typeName);
@@ -149,8 +150,8 @@ void ExperiencePage::showLevel(const Slot& slot, const std::string& typeName, in
 }
 
 void ExperiencePage::showFinished(const Slot& slot, const std::string& typeName) const {
-    showNode(slot.levelUpIcon, !isLocked(typeName));
-    showNode(slot.lockIcon, isLocked(typeName));
+    showIfBound(slot.levelUpIcon, !isLocked(typeName));
+    showIfBound(slot.lockIcon, isLocked(typeName));
 }
 
 bool ExperiencePage::isLocked(const std::string& typeName) const {

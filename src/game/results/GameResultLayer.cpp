@@ -14,6 +14,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/StarEvaluationDataController.h"
 #include "game/shell/AnalyticsManager.h"
+#include "game/shell/BoundNodes.h"
 #include "game/upgrades/UpgradeLine.h"
 
 namespace lanehold {
@@ -68,12 +69,12 @@ bool GameResultLayer::bindProperty(const PropertyBinding& property) {
 
 LayoutHandler GameResultLayer::resolveMenuHandler(std::string_view name) {
     LayoutHandler handler = handlers(name, {{"onLobbyItemUp", &GameResultLayer::onLobbyItemUp},
-                           {"onReplayItemUp", &GameResultLayer::onReplayItemUp},
-                           {"onNextLevelItemUp", &GameResultLayer::onNextLevelItemUp},
-                           {"onNextItemUp", &GameResultLayer::onNextItemUp},
-                           {"onClickSoldier", &GameResultLayer::onClickSoldier},
-                           {"onClickStudy", &GameResultLayer::onClickStudy},
-                           {"onClickBuy", &GameResultLayer::onClickBuy}});
+                                            {"onReplayItemUp", &GameResultLayer::onReplayItemUp},
+                                            {"onNextLevelItemUp", &GameResultLayer::onNextLevelItemUp},
+                                            {"onNextItemUp", &GameResultLayer::onNextItemUp},
+                                            {"onClickSoldier", &GameResultLayer::onClickSoldier},
+                                            {"onClickStudy", &GameResultLayer::onClickStudy},
+                                            {"onClickBuy", &GameResultLayer::onClickBuy}});
     if (!handler) return handler;
     // The curtain takes no touches, and what a button opened behind it would stay open over the lobby.
     return [handler](Node* sender, ControlEvent event) {
@@ -104,7 +105,7 @@ void GameResultLayer::initData() {
     stepCount_ = 0;
     stepTotal_ = kBaseSteps;
     hideMenu();
-    showNode(monsterExpNode_, false);
+    showIfBound(monsterExpNode_, false);
 
     win_ = battle->isLevelWin();
     showText(diamondLabel_, "0", win_ ? kWonGemsColor : kWhite);
@@ -133,7 +134,7 @@ void GameResultLayer::setStarData(bool win) {
         }
     }
     reportOutcome(win, earned);
-    for (int i = 0; i < kStarConditions; ++i) showNode(starIcons_[i], i < starCount_);
+    for (int i = 0; i < kStarConditions; ++i) showIfBound(starIcons_[i], i < starCount_);
 }
 
 void GameResultLayer::showCondition(const LevelAttributeItem& level, int index, bool earned) {
@@ -141,9 +142,9 @@ void GameResultLayer::showCondition(const LevelAttributeItem& level, int index, 
     const Color3 color = earned ? kGreen : kWhite;
     showText(row.content, localText(starDescriptionKey(level, index)), color);
     showText(row.progress, std::to_string(StarEvaluationDataController::shared()->getCurProgress(index)), color);
-    showNode(row.starSmall, false);
-    showNode(row.progress, !earned);
-    showNode(row.earnedMark, earned);
+    showIfBound(row.starSmall, false);
+    showIfBound(row.progress, !earned);
+    showIfBound(row.earnedMark, earned);
 }
 
 void GameResultLayer::setCollectionData() {
@@ -152,14 +153,14 @@ void GameResultLayer::setCollectionData() {
 }
 
 void GameResultLayer::setCollectionItemShow(int count) {
-    for (Sprite* icon : collectionIcons_) showNode(icon, count-- > 0);
+    for (Sprite* icon : collectionIcons_) showIfBound(icon, count-- > 0);
 }
 
 void GameResultLayer::playOpening() {
     const std::string outcome = win_ ? formatText("win%d", starCount_) : "lose";
     playAnimation(PlayerInfo::shared()->isDiamondMultiple() ? outcome + "x3" : outcome);
-    showNode(winTitleNode_, win_);
-    showNode(loseTitleNode_, !win_);
+    showIfBound(winTitleNode_, win_);
+    showIfBound(loseTitleNode_, !win_);
 }
 
 void GameResultLayer::dealPromotion() {
@@ -212,7 +213,7 @@ void GameResultLayer::onNextItemUp() {
     if (stepCount_ != kBaseSteps) return;
     hideMenu();
     playAnimation("monster");
-    showNode(monsterExpNode_, true);
+    showIfBound(monsterExpNode_, true);
 }
 
 void GameResultLayer::onClickSoldier() {

@@ -15,6 +15,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/UnlockLayer.h"
 #include "game/results/GameResultLayer.h"
+#include "game/shell/BoundNodes.h"
 
 namespace lanehold {
 namespace {
@@ -204,7 +205,7 @@ void GameResultLayer::dropAnnouncements() {
     if (!newSoldiers_.empty()) selectSoldiers(std::exchange(newSoldiers_, {}));
     if (!newBuildings_.empty()) selectBuildings(std::exchange(newBuildings_, {}));
     newAttribute_ = false;
-    showNode(UnlockLayer::shared(), false);
+    showIfBound(UnlockLayer::shared(), false);
 }
 
 }  // namespace lanehold

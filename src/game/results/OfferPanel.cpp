@@ -15,6 +15,7 @@
 #include "game/core/Translation.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/results/BattleSummary.h"
+#include "game/shell/BoundNodes.h"
 #include "game/upgrades/UpgradeDisplay.h"
 #include "game/upgrades/UpgradeLine.h"
 

@@ -15,6 +15,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/StarEvaluationDataController.h"
 #include "game/shell/AnalyticsManager.h"
+#include "game/shell/BoundNodes.h"
 #include "game/shell/Switches.h"
 
 namespace lanehold {
@@ -80,8 +81,8 @@ void PauseLayer::setShow(bool show) {
 }
 
 void PauseLayer::initEffectMusic() {
-    showNode(effectBanSprite_, !isHaveEffect);
-    showNode(musicBanSprite_, !isHaveMusic);
+    showIfBound(effectBanSprite_, !isHaveEffect);
+    showIfBound(musicBanSprite_, !isHaveMusic);
 }
 
 void PauseLayer::initShow() {

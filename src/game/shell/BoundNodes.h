@@ -11,6 +11,11 @@ inline void showText(Label* label, std::string_view text) {
     if (label) label->setString(text);
 }
 
+inline void showText(Label* label, std::string_view text, Color3 color) {
+    showText(label, text);
+    if (label) label->setColor(color);
+}
+
 inline void showIfBound(Node* node, bool show) {
     if (node) node->setVisible(show);
 }

@@ -14,6 +14,7 @@
 #include "game/profile/UnlockController.h"
 #include "game/results/GameResultLayer.h"
 #include "game/results/PauseLayer.h"
+#include "game/shell/BoundNodes.h"
 #include "game/upgrades/SoldierLvUpLayer.h"
 #include "game/upgrades/UpgradeLine.h"
 
@@ -60,9 +61,9 @@ void LockPayLayer::setShow(bool show) {
 
 void LockPayLayer::initShow() {
     const UnlockCondition* condition = blockingCondition(UpgradeLine::at(type_, index_));
-    if (tipsLabel_) tipsLabel_->setString(localText("$_unlockShowTxt"));
-    if (targetLabel_) targetLabel_->setString(condition ? localText(condition->description) : "");
-    if (progressLabel_) progressLabel_->setString(condition ? progressText(*condition) : "");
+    showText(tipsLabel_, localText("$_unlockShowTxt"));
+    showText(targetLabel_, condition ? localText(condition->description) : "");
+    showText(progressLabel_, condition ? progressText(*condition) : "");
 }
 
 void LockPayLayer::onClickLock() {
