@@ -50,8 +50,8 @@ constexpr float kFullCharge = 0.995f;
 constexpr float kWellWorthEmptying = 0.6f;
 constexpr float kHeroWounded = 0.3f;
 constexpr float kLongestHeroWalk = 0.6f;
-/// One building goes up for so much sap spent on creatures.
-constexpr int kSapBetweenBuilds = 150;
+/// One building goes up for so much sap spent.
+constexpr int kSapBetweenBuilds = 250;
 
 constexpr std::array kRingHandlers{"onUpTrapUp", "onLeftTrapUp", "onRightTrapUp"};
 constexpr std::array kSkillHandlers{"btnSkill1Selector", "btnSkill2Selector", "btnSkill3Selector"};
@@ -156,7 +156,7 @@ bool Commander::isCampThreatened() const {
 // Sap
 
 bool Commander::playCard() {
-    if (!isCardLevel()) return false;
+    if (!isCardLevel() || summons_ >= tactics_.mostSummons) return false;
     const TransmitBelt& belt = *LevelScene::shared()->getTb();
     for (const SoldierCard* card : belt.getCards()) {
         const std::string& type = ConfigManager::shared()->getMonsterConfig(card->getEnemy()->name)->typeName;
@@ -164,6 +164,7 @@ bool Commander::playCard() {
         const bool wanted = isInArray(tactics_.soldiers, type) || belt.getCardNum() >= TransmitBelt::kCapacity;
         if (!wanted || !isOnScreen(point)) continue;
         pilot_.tap(point);
+        ++summons_;
         return true;
     }
     return false;
@@ -190,11 +191,9 @@ bool Commander::spendSap() {
     const std::vector<std::string>& builds = tactics_.ringBuilds;
     while (nextBuild_ < builds.size() && !ringPriceOf(builds[nextBuild_])) ++nextBuild_;
 
-    int spent = 0;
-    for (const auto& [type, amount] : sapSpentOn_) spent += amount;
     const std::optional<Summon> summon = chooseSummon();
     const bool buildIsDue =
-        !summon || (!isCampThreatened() && std::cmp_greater_equal(spent, nextBuild_ * kSapBetweenBuilds));
+        !summon || (!isCampThreatened() && std::cmp_greater_equal(sapSpent_, nextBuild_ * kSapBetweenBuilds));
     const std::optional<Vec2> spot = nextBuild_ < builds.size() && buildIsDue ? findFreeSpot() : std::nullopt;
     if (spot) {
         if (sap() < *ringPriceOf(builds[nextBuild_])) return false;
@@ -202,8 +201,11 @@ bool Commander::spendSap() {
         return true;
     }
     if (!summon || !MonsterBar::shared()->isComplete(summon->slot)) return false;
+    if (summons_ >= tactics_.mostSummons || sapSpent_ + summon->price > tactics_.mostSap) return false;
     pilot_.tap(MonsterBar::shared()->getSlotPos(summon->slot));
     sapSpentOn_[summon->type] += summon->price;
+    sapSpent_ += summon->price;
+    ++summons_;
     return true;
 }
 
@@ -220,7 +222,9 @@ void Commander::build(const std::string& kind, Vec2 spot) {
     pilot_.tap(centreOf(*offer));
     pilot_.tap(centreOf(*offer));
     pilot_.runUntil([ring] { return !ring->isVisible(); }, 1);
-    if (findFreeSpot() != spot) ++nextBuild_;
+    if (findFreeSpot() == spot) return;
+    ++nextBuild_;
+    sapSpent_ += *ringPriceOf(kind);
 }
 
 bool Commander::pickUpDrop() {

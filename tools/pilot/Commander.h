@@ -67,6 +67,8 @@ private:
     Watcher watcher_;
     Lines lines_;
     std::map<std::string, int> sapSpentOn_;
+    int sapSpent_ = 0;
+    int summons_ = 0;
     std::size_t nextBuild_ = 0;
 };
 

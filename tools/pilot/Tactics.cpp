@@ -44,9 +44,15 @@ void bendTowards(Tactics& tactics, const StarEvaluationCondition& star) {
         case SCT_SummonsAtMost:
             if (star.condition2 == 0) {
                 tactics.soldiers = soldiers;
+            } else if (soldiers.empty()) {
+                tactics.mostSummons = star.goal;
+                shun(tactics.soldiers, {"sprout"});
             } else {
                 shun(tactics.soldiers, soldiers);
             }
+            break;
+        case SCT_ResourceSpent:
+            if (star.condition2 == 0) tactics.mostSap = star.goal - 1;
             break;
         case SCT_BuildsAtMost: tactics.ringBuilds.resize(std::min(tactics.ringBuilds.size(), goal)); break;
         case SCT_BuildsAtLeast:
@@ -70,7 +76,7 @@ bool isOwned(UpgradeTab tab, int row) {
 Tactics Tactics::plain(int stage) {
     Tactics tactics{.soldiers = {"thorn", "stump", "boar", "sprout", "shroom", "wisp", "shell", "toad"},
                     .buildings = {"flame", "stakes", "slinger", "thumper", "sapwell", "hive", "lodge", "totem"},
-                    .ringBuilds = {"sapwell", "slinger", "thumper"}};
+                    .ringBuilds = {"sapwell", "slinger", "thumper", "slinger"}};
     preferNewest(tactics.soldiers, Tab_Soldiers);
     preferNewest(tactics.buildings, Tab_Buildings);
     const LevelAttributeItem* row = findStageRow(stage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Tactics {
     std::vector<std::string> buildings;
     /// What to put on the free spots, from the camp outwards.
     std::vector<std::string> ringBuilds;
+    int mostSummons = std::numeric_limits<int>::max();
+    int mostSap = std::numeric_limits<int>::max();
     /// False only answers what holds the battle up.
     bool fights = true;
 };

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Holds the campaign to its balance by playing it: campaign.sh PILOT CHECK [TYPE]
+set -euo pipefail
+pilot=$1
+
+# Shows the rows and keeps them. A stuck game or a failed assertion fails every check.
+play() {
+    local status=0
+    rows=$("$pilot" campaign "$@") || status=$?
+    echo "$rows"
+    return $status
+}
+
+fail() {
+    echo "FAILED: $1" >&2
+    exit 1
+}
+
+case $2 in
+plain)
+    play
+    grep -q '^won=22 of=22 ' <<<"$rows" || fail "a sensible player does not win every stage"
+    grep -Eq '^ +[0-9]+ +[0-9] +won +\**-' <<<"$rows" || fail "every first win has three stars"
+    ;;
+idle)
+    play --idle
+    [[ $(grep -c ' idle ' <<<"$rows") == 22 ]] || fail "not every stage was tried"
+    ;;
+no-upgrades)
+    play --no-upgrades
+    ! grep -Eq '^ +15 ' <<<"$rows" || fail "stage 15 is reached without upgrades"
+    ;;
+only)
+    play --only "$3"
+    ! grep -Eq '^ +20 +[0-9] +won' <<<"$rows" || fail "$3 alone wins the campaign"
+    ;;
+*) fail "no such check: $2" ;;
+esac
