@@ -1,6 +1,7 @@
 #include "host/Options.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 
 #include "platform/Process.h"
@@ -33,7 +34,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
 
     CLI::App app("The creatures of an old forest hold the road against a clockwork army.", "lanehold");
     app.set_version_flag("--version", "Lanehold " LANEHOLD_VERSION);
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return "lanehold: " + std::string(error.what()) + "\n"; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "lanehold: " + std::string(error.what()) + "\n"; });
     app.add_option("--size", size, "Window size in pixels")->type_name("WxH")->check(checkSize);
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the desktop");
     app.add_flag("--mute", options.mute, "Start with music and effects off");

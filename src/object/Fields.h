@@ -156,11 +156,11 @@ void visitClassPart(const OClass& cls, const char* versionField, Arg& arg, bool 
 
 }  // namespace oo
 
-#define OO_DEFINE_ARCHIVE_VISIT(T, Arg)                                                              \
-    void T::_objVisit(::oo::Arg& arg, bool asBase) {                                                 \
+#define OO_DEFINE_ARCHIVE_VISIT(T, Arg)                                                                \
+    void T::_objVisit(::oo::Arg& arg, bool asBase) {                                                   \
         if (!asBase && ::oo::writesOnlyItsBase<::oo::Arg>(_CLASS)) return Base::_objVisit(arg, false); \
-        Base::_objVisit(arg, true);                                                                  \
-        ::oo::visitClassPart(_CLASS, "__superVersion_" #T, arg, asBase, [&] { T##_objVisit(arg); }); \
+        Base::_objVisit(arg, true);                                                                    \
+        ::oo::visitClassPart(_CLASS, "__superVersion_" #T, arg, asBase, [&] { T##_objVisit(arg); });   \
     }
 
 /// Registers a class and opens its field list, in which the visitor is called `arg`.

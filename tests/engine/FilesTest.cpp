@@ -25,13 +25,15 @@ TEST_F(Files, PathsResolveOnceAndOnlyRegularFilesAreRead) {
     writeFile("Resources/level/a.csv", std::string("a\0b", 3));
     files::setRoot(folder());
     files::addSearchPath("Resources");
-    for (auto [path, full] : {std::pair{"level/a.csv", "Resources/level/a.csv"}, {"level/", "Resources/level/"},
+    for (auto [path, full] : {std::pair{"level/a.csv", "Resources/level/a.csv"},
+                              {"level/", "Resources/level/"},
                               {"x/../level/absent", "Resources/level/absent"}}) {
         EXPECT_EQ(files::fullPath(path), folder() + full);
         EXPECT_EQ(files::fullPath(folder() + full), folder() + full);
     }
     EXPECT_EQ(files::read("level/a.csv"), std::string("a\0b", 3));
-    for (const char* path : {"", "level", "absent", "/dev/zero"}) EXPECT_FALSE(files::read(path) || files::exists(path)) << path;
+    for (const char* path : {"", "level", "absent", "/dev/zero"})
+        EXPECT_FALSE(files::read(path) || files::exists(path)) << path;
 }
 
 TEST_F(Files, AFailedWriteKeepsTheOldFile) {

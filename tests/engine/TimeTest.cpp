@@ -88,8 +88,9 @@ TEST_F(Time, ComposedActionsCarryTheirTimeAcrossALongFrame) {
     int rounds = 0;
     Node* node = add(Node::create());
     node->setRotation(350);
-    node->runAction(act::sequence({act::repeat(act::sequence({act::moveBy(1, {10, 0}), act::call([&] { ++rounds; })}), 3),
-                                   act::spawn({act::scaleTo(1, 3), act::rotateTo(2, 10)}), act::fadeOut(2)}));
+    node->runAction(
+        act::sequence({act::repeat(act::sequence({act::moveBy(1, {10, 0}), act::call([&] { ++rounds; })}), 3),
+                       act::spawn({act::scaleTo(1, 3), act::rotateTo(2, 10)}), act::fadeOut(2)}));
     step(4);
     EXPECT_EQ(rounds, 3);
     EXPECT_EQ(node->getPositionX(), 30);

@@ -1,8 +1,7 @@
-#include "object/BinArchive.h"
-
 #include <sstream>
 
 #include "SampleClasses.h"
+#include "object/BinArchive.h"
 #include "object/ObjectFile.h"
 
 namespace lanehold {
@@ -15,7 +14,8 @@ using testing::IsEmpty;
 using BinArchive = ArchiveTest;
 
 std::string word(unsigned int value) {
-    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
 }
 
 std::string record(const std::string& className, int version, const std::string& body) {
@@ -36,13 +36,25 @@ std::string crateRecord(const std::string& lid, const std::string& items = word(
 
 const std::string kFullCrate =
     kHeader + record("Crate", 2,
-                     word(0) + word(0) + "\xfe\xff\xff\xff" "top\0"s  // the versions of two bases, n, s
-                         + "\x00\x28\x6b\xee" "\x00\x00\xc0\x3f"s      // u, f
+                     word(0) + word(0) +
+                         "\xfe\xff\xff\xff"
+                         "top\0"s  // the versions of two bases, n, s
+                         +
+                         "\x00\x28\x6b\xee"
+                         "\x00\x00\xc0\x3f"s                                         // u, f
                          + word(2) + word(1) + "\x02\x01\0\0"s + word(2) + "a\0\0"s  // ints, texts
                          + abcdeRecord(7, "xy") + word(3) + abcdeRecord(1, "p") + kNull + abcdeRecord(2, "q"));
 
 TEST_F(BinArchive, WritesExactlyTheBytesOfTheFormat) {
-    EXPECT_EQ(saved(makeAbcde(7, "xy\0lost"s), oo::FT_Bin, 3), "B04\0\3\0\0\0" "\0\0\0\0" "Abcde\0" "\0\0\0\0" "\x0b\0\0\0" "\0\0\0\0" "\7\0\0\0" "xy\0"s);
+    EXPECT_EQ(saved(makeAbcde(7, "xy\0lost"s), oo::FT_Bin, 3),
+              "B04\0\3\0\0\0"
+              "\0\0\0\0"
+              "Abcde\0"
+              "\0\0\0\0"
+              "\x0b\0\0\0"
+              "\0\0\0\0"
+              "\7\0\0\0"
+              "xy\0"s);
     EXPECT_EQ(saved(makeFullCrate(), oo::FT_Bin), kFullCrate);
 }
 
@@ -80,7 +92,8 @@ TEST_F(BinArchive, RefusesEveryTruncation) {
     const std::string sizeless = "BIN\0"s + word(0) + word(0) + "Abcde\0"s + word(7) + "xy\0"s;
     for (const std::string& whole : {kFullCrate, sizeless}) {
         ASSERT_TRUE(load(whole));
-        for (std::size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(load(whole.substr(0, length))) << length;
+        for (std::size_t length = 0; length < whole.size(); ++length)
+            EXPECT_FALSE(load(whole.substr(0, length))) << length;
     }
 }
 
@@ -114,9 +127,10 @@ TEST_F(BinArchive, RefusesCountsSizesAndDepthsThatCannotBe) {
 }
 
 TEST_F(BinArchive, LeavesASlotNullAndReadsOnWhenItsRecordIsOfNoUse) {
-    const auto crate = loadAs<Crate>(
-        kHeader + crateRecord(kNull, word(6) + record("Nobody", 0, "12345") + record("TrapSave", 0, "12") + record("OObject", 0, "") +
-                                         record("Ignored", 0, "123") + word(9) + abcdeRecord(4, "last")));
+    const auto crate =
+        loadAs<Crate>(kHeader + crateRecord(kNull, word(6) + record("Nobody", 0, "12345") +
+                                                       record("TrapSave", 0, "12") + record("OObject", 0, "") +
+                                                       record("Ignored", 0, "123") + word(9) + abcdeRecord(4, "last")));
     ASSERT_TRUE(crate);
     EXPECT_THAT(crate->items, ElementsAre(nullptr, nullptr, nullptr, nullptr, nullptr, testing::Ne(nullptr)));
     EXPECT_EQ(crate->items.back()->s, "last");
@@ -127,8 +141,12 @@ TEST_F(BinArchive, LeavesASlotNullAndReadsOnWhenItsRecordIsOfNoUse) {
 TEST_F(BinArchive, ReportsProgressForTheFirstObjectArrayOnly) {
     std::string report;
     oo::OObject::onReadObjectsCallbackArg = &report;
-    oo::OObject::onReadObjectsNumCallback = [](void* text, int count) { *static_cast<std::string*>(text) += std::to_string(count); };
-    oo::OObject::onReadObjectsItemCallback = [](void* text, oo::OObject* item) { *static_cast<std::string*>(text) += item ? '+' : '-'; };
+    oo::OObject::onReadObjectsNumCallback = [](void* text, int count) {
+        *static_cast<std::string*>(text) += std::to_string(count);
+    };
+    oo::OObject::onReadObjectsItemCallback = [](void* text, oo::OObject* item) {
+        *static_cast<std::string*>(text) += item ? '+' : '-';
+    };
     load(kFullCrate);
     load(kFullCrate);
     EXPECT_EQ(report, "3+-+");

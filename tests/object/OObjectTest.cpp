@@ -76,7 +76,8 @@ TEST(Attributes, DescribeTheFieldsInOrderAndYieldOnlySingleObjects) {
     crate->_objVisit(visitor);
 
     std::string description;
-    for (const oo::OAttribute* field : visitor.attributes) description += field->name + std::to_string(field->kind) + (field->getObject() ? "! " : " ");
+    for (const oo::OAttribute* field : visitor.attributes)
+        description += field->name + std::to_string(field->kind) + (field->getObject() ? "! " : " ");
     EXPECT_EQ(description, "n0 s0 u0 f0 ints1 texts1 lid2! items3 ");
 
     const auto outer = oo::makeObject<Crate>();

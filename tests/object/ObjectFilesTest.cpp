@@ -13,7 +13,9 @@ using oo::OObject;
 
 class ObjectFiles : public ArchiveTest {
 protected:
-    oo::OPointer<Crate> loadCrate(const std::string& name) { return oo::objectCast<Crate>(OObject::loadFromFile(&fileSystem, name)); }
+    oo::OPointer<Crate> loadCrate(const std::string& name) {
+        return oo::objectCast<Crate>(OObject::loadFromFile(&fileSystem, name));
+    }
 
     void writeCrateWithLid(const std::string& name, const std::string& lidUrl) {
         writeFile(name, R"(<Object Store="0" Class="Crate"><lid Store="1" Ref=")" + lidUrl + R"(" /></Object>)");

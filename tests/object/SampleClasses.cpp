@@ -42,7 +42,8 @@ oo::OPointer<Crate> makeFullCrate() {
 }
 
 ArchiveTest::ArchiveTest() {
-    oo::OObject::registerLoadingErrorCallback([this](int code, const std::string& text) { errors.emplace_back(code, text); });
+    oo::OObject::registerLoadingErrorCallback(
+        [this](int code, const std::string& text) { errors.emplace_back(code, text); });
 }
 
 ArchiveTest::~ArchiveTest() {

@@ -1,12 +1,15 @@
-#include "object/StringHelpers.h"
-
 #include <gmock/gmock.h>
+
+#include "object/StringHelpers.h"
 
 namespace oo {
 namespace {
 
 TEST(uString, ChangesCaseExceptInsideDoubleByteCharacters) {
-    EXPECT_EQ(uString::lowercase("@AZ[\xb0" "AB"), "@az[\xb0" "Ab");
+    EXPECT_EQ(uString::lowercase("@AZ[\xb0"
+                                 "AB"),
+              "@az[\xb0"
+              "Ab");
     EXPECT_EQ(uString::uppercase("`az{\xb0"), "`AZ{\xb0");
 }
 

@@ -12,8 +12,8 @@ using XmlArchive = ArchiveTest;
 const std::string kRootPart = R"(<__superVersion_OObject Class="Dword" Value="0" />)";
 
 std::string abcde(const std::string& element, int n, const std::string& s) {
-    return "<" + element + R"( Store="0" Class="Abcde" Version="0">)" + kRootPart + R"(<n Class="int" Value=")" + std::to_string(n) +
-           R"(" /><s Class="String" Value=")" + s + R"(" /></)" + element + ">";
+    return "<" + element + R"( Store="0" Class="Abcde" Version="0">)" + kRootPart + R"(<n Class="int" Value=")" +
+           std::to_string(n) + R"(" /><s Class="String" Value=")" + s + R"(" /></)" + element + ">";
 }
 
 std::string crate(const std::string& fields) {
@@ -28,7 +28,8 @@ const std::string kFullCrate =
           R"(<u Class="unsigned int" Value="4000000000" /><f Class="float" Value="1.500000" />)"
           R"(<ints Class="MetaArray"><Item Class="int" Value="1" /><Item Class="int" Value="258" /></ints>)"
           R"(<texts Class="MetaArray"><Item Class="String" Value="a" /><Item Class="String" Value="" /></texts>)" +
-          abcde("lid", 7, "xy") + R"(<items Class="ObjArray">)" + abcde("Item", 1, "p") + R"(<Item Store="2" />)" + abcde("Item", 2, "q") + "</items>");
+          abcde("lid", 7, "xy") + R"(<items Class="ObjArray">)" + abcde("Item", 1, "p") + R"(<Item Store="2" />)" +
+          abcde("Item", 2, "q") + "</items>");
 
 TEST_F(XmlArchive, WritesExactlyTheTextOfTheFormat) {
     EXPECT_EQ(saved(makeAbcde(7, "xy"), oo::FT_Xml, 4),
@@ -48,7 +49,8 @@ TEST_F(XmlArchive, ReadsEveryKindOfField) {
 }
 
 TEST_F(XmlArchive, AnyTextComesBackUnchanged) {
-    for (const std::string text : {"<a href='x'> & \"y\"", "  two  spaces\n\tand more ", "&#x41; &amp; &#x", "Zoë 塔"}) {
+    for (const std::string text :
+         {"<a href='x'> & \"y\"", "  two  spaces\n\tand more ", "&#x41; &amp; &#x", "Zoë 塔"}) {
         const auto loaded = loadAs<Abcde>(saved(makeAbcde(0, text), oo::FT_Xml));
         ASSERT_TRUE(loaded) << text;
         EXPECT_EQ(loaded->s, text);
@@ -96,7 +98,8 @@ TEST_F(XmlArchive, AMalformedFieldIsAbsentAndReported) {
 }
 
 TEST_F(XmlArchive, RefusesEveryTruncationAndEndlessNesting) {
-    for (std::size_t length = 0; length < kFullCrate.size(); ++length) EXPECT_FALSE(load(kFullCrate.substr(0, length))) << length;
+    for (std::size_t length = 0; length < kFullCrate.size(); ++length)
+        EXPECT_FALSE(load(kFullCrate.substr(0, length))) << length;
 
     std::string deep;
     for (int depth = 0; depth < 100000; ++depth) deep += R"(<lid Store="0" Class="Crate" a="/>">)";

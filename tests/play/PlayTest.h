@@ -29,7 +29,8 @@ protected:
     static RoadLevelLayer& battle() { return *RoadLevelLayer::shared(); }
     static PlayerInfo& profile() { return *PlayerInfo::shared(); }
 
-    /// From launch into the running battle, as a repeat, so that no talk is due. `prepare` may change the profile further.
+    /// From launch into the running battle, as a repeat, so that no talk is due. `prepare` may change the profile
+    /// further.
     bool launchInto(int stage, const std::function<void()>& prepare = {}) {
         const auto setUpProfile = [&] {
             winStages(stage);

@@ -28,7 +28,8 @@ std::string describeProgress() {
 
 /// The last battle's length tells two plays apart that end with the same stars.
 std::string describePlay() {
-    return describeProgress() + formatText(", %.4f s", static_cast<double>(RoadLevelLayer::shared()->getLevelBattleTime()));
+    return describeProgress() +
+           formatText(", %.4f s", static_cast<double>(RoadLevelLayer::shared()->getLevelBattleTime()));
 }
 
 bool playStage(Pilot& pilot, int stage) {

@@ -113,7 +113,8 @@ TEST_F(Selection, AnEmptySideIsRefusedAndTheChoiceOrdersTheBarAndOutlastsARestar
         pilot.step();
         pilot.tap(MonsterBar::shared()->getSlotPos(0));
         std::vector<std::string> summoned;
-        battle().getRoad()->forEachMonster(TT_Player, [&](Monster* unit) { summoned.push_back(unit->getConfig()->name); });
+        battle().getRoad()->forEachMonster(TT_Player,
+                                           [&](Monster* unit) { summoned.push_back(unit->getConfig()->name); });
         EXPECT_THAT(summoned, ElementsAre("stump_1"));
 
         LevelScene::shared()->reStartGame();

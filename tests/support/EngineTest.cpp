@@ -13,7 +13,6 @@
 
 namespace lanehold {
 
-
 LogCapture::LogCapture() : previous_(setLogSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
 
 LogCapture::~LogCapture() {

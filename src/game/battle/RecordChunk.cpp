@@ -74,7 +74,8 @@ void RecordChunk::writeMessage(MsgBase* message) {
         return close();
     }
 
-    const RecordHeader header{static_cast<std::uint16_t>(message->getMsgID()), static_cast<std::uint16_t>(packer.getSize())};
+    const RecordHeader header{static_cast<std::uint16_t>(message->getMsgID()),
+                              static_cast<std::uint16_t>(packer.getSize())};
     cache_.write(&header, sizeof header);
     cache_.write(packer.getBuffer(), packer.getSize());
     if (cache_.tellp() > kCacheLimit && !saveFile()) dropFile();

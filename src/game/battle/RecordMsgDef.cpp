@@ -34,7 +34,8 @@ void MsgTouches::visit(MsgVisitorBase* visitor) {
 
 void addMessage(std::unique_ptr<MsgBase> prototype) {
     const int id = prototype->getMsgID();
-    softAssert(prototypes().try_emplace(id, std::move(prototype)).second, "RecordMsgDef: addMessage with an id conflict");
+    softAssert(prototypes().try_emplace(id, std::move(prototype)).second,
+               "RecordMsgDef: addMessage with an id conflict");
 }
 
 MsgBase* findMessage(int id) {

@@ -56,7 +56,8 @@ void dropResources(const BattleResourcesConfig& table, ResourcePick pick, int co
         bool isEmpty = false;
         const int row = (table.*pick)(isEmpty);
         if (!isEmpty)
-            DropOutGoodsController::dropOutGoodsAnim(DropOutGoodsController::createDropOutGoods(row, table), point, index);
+            DropOutGoodsController::dropOutGoodsAnim(DropOutGoodsController::createDropOutGoods(row, table), point,
+                                                     index);
     }
 }
 
@@ -144,8 +145,9 @@ DropOutGoods* DropOutGoodsController::createDropOutGoods(int rowIndex, const Bat
     const auto* row = rowAt(table.items, rowIndex);
     if (!row) return nullptr;
     if (!row->isReduceCD && row->bulletName.empty())
-        return createGoods({.type = DropOutGoods::GT_BattleResource, .text = row->description, .value = row->resourceValue},
-                           row->imagePath);
+        return createGoods(
+            {.type = DropOutGoods::GT_BattleResource, .text = row->description, .value = row->resourceValue},
+            row->imagePath);
     return createGoods({.type = DropOutGoods::GT_SpecialItem,
                         .name = row->id,
                         .value = row->resourceValue,

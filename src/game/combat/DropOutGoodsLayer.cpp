@@ -91,9 +91,10 @@ void DropOutGoodsLayer::addDescri(const std::string& text, Vec2 point, bool isCo
     label->setPosition(point);
     addChild(label);
 
-    Action* show = isCollected ? act::moveBy(point.x / kEdgeSpeed, {0, point.y - kItemExit.y})
-                               : act::sequence({act::scaleTo(0.2f, kLabelPopScale), act::scaleTo(0.4f, kLabelScale),
-                                                act::delay(0.5f)});
+    Action* show =
+        isCollected
+            ? act::moveBy(point.x / kEdgeSpeed, {0, point.y - kItemExit.y})
+            : act::sequence({act::scaleTo(0.2f, kLabelPopScale), act::scaleTo(0.4f, kLabelScale), act::delay(0.5f)});
     label->runAction(act::sequence({show, act::removeSelf()}));
 }
 

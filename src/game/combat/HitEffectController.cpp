@@ -31,7 +31,8 @@ Vec2 boneOffset(const Monster* unit, const std::string& bone) {
 
 void playHit(const HitEffectConfig* effect, Monster* target) {
     if (!effect || !target) return;
-    playOnce(target, effect->json, effect->hitAnim, effect->hitScale, boneOffset(target, effect->hitPosBindingSkeleton));
+    playOnce(target, effect->json, effect->hitAnim, effect->hitScale,
+             boneOffset(target, effect->hitPosBindingSkeleton));
 }
 
 void playBlock(const HitEffectConfig* effect, Monster* target) {

@@ -81,7 +81,8 @@ void BattleLevelDataManager::savePlayerBattleData() {
     calUnlockData();
 
     starReward_ = won ? calReward(stars, firstWin) : 0;
-    if (firstWin && level_.row) AnalyticsManager::onFirstWinEvent(starReward_, level_.row->name, level_.row->difficulty, stars);
+    if (firstWin && level_.row)
+        AnalyticsManager::onFirstWinEvent(starReward_, level_.row->name, level_.row->difficulty, stars);
     if (LevelScene* scene = LevelScene::shared(); scene && starReward_ > 0) scene->addDiamond(starReward_, false);
     profile->saveData();
 }
@@ -94,7 +95,8 @@ bool BattleLevelDataManager::recordWin(int stars) const {
     getCollectionItem(items);
     const StarEvaluationDataController& conditions = *StarEvaluationDataController::shared();
     bool isNew = false;
-    profile->calStarCollection(items, stars, conditions.getCurProgress(0), conditions.getCurProgress(1), conditions.getCurProgress(2), isNew);
+    profile->calStarCollection(items, stars, conditions.getCurProgress(0), conditions.getCurProgress(1),
+                               conditions.getCurProgress(2), isNew);
     return isNew;
 }
 

@@ -20,7 +20,8 @@ constexpr int kFirstTrapLevel = 1;
 
 /// Appends the line's current level if that is locked, or else its next level if that is. `rowOf` gives a level's row.
 template <class RowOf>
-void addNearestLock(std::vector<LockData>& locks, const PlayerInfo& profile, const std::string& name, int current, const std::vector<int>& lockLevels, RowOf rowOf) {
+void addNearestLock(std::vector<LockData>& locks, const PlayerInfo& profile, const std::string& name, int current,
+                    const std::vector<int>& lockLevels, RowOf rowOf) {
     for (int step = 0; step <= 1; ++step) {
         const int level = current + step;
         const auto* row = rowOf(level);
@@ -33,7 +34,9 @@ void addNearestLock(std::vector<LockData>& locks, const PlayerInfo& profile, con
 /// The locks whose condition the profile meets by now.
 std::vector<LockData> opened(const std::vector<LockData>& locks, const PlayerInfo* profile) {
     std::vector<LockData> met;
-    std::ranges::copy_if(locks, std::back_inserter(met), [&](const LockData& lock) { return profile && UnlockController::isUnlock(lock.conditionId, profile); });
+    std::ranges::copy_if(locks, std::back_inserter(met), [&](const LockData& lock) {
+        return profile && UnlockController::isUnlock(lock.conditionId, profile);
+    });
     return met;
 }
 
@@ -47,7 +50,8 @@ void LockDataManager::initData(const PlayerInfo* profile) {
     for (const MonsterTypeExpData* monster : profile->monsterDatas) {
         const MonsterUpgradeConfigLevel* rows = monster ? config.getMonsterUpgradeConfig(monster->name) : nullptr;
         if (!rows) continue;
-        addNearestLock(monsterLocks_, *profile, monster->name, config.getMonsterLevel(monster->name, monster->typeExp) + 1, monster->lockLevels,
+        addNearestLock(monsterLocks_, *profile, monster->name,
+                       config.getMonsterLevel(monster->name, monster->typeExp) + 1, monster->lockLevels,
                        [&](int level) { return rows->getConfig(level); });
     }
     // Their rows count from 1, but a battle counts a unit's level from 0.
@@ -65,19 +69,22 @@ void LockDataManager::initData(const PlayerInfo* profile) {
 }
 
 bool LockDataManager::isMonsterLevelLock(const std::string& name, int level) const {
-    return std::ranges::any_of(monsterLocks_, [&](const LockData& lock) { return lock.name == name && lock.level == level; });
+    return std::ranges::any_of(monsterLocks_,
+                               [&](const LockData& lock) { return lock.name == name && lock.level == level; });
 }
 
 void LockDataManager::calUnlockMonster(const PlayerInfo* profile) {
     const std::vector<LockData> locks = opened(monsterLocks_, profile);
     for (const LockData& lock : locks) {
         if (lock.level <= kFirstMonsterLevel) continue;
-        logLine("\nunlock monster level:\n monster:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level, lock.conditionId.c_str());
+        logLine("\nunlock monster level:\n monster:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level,
+                lock.conditionId.c_str());
         announceAttribute(lock);
     }
     for (const LockData& lock : locks) {
         if (lock.level != kFirstMonsterLevel) continue;
-        logLine("\nunlock NewMonster:\n Monster:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level + 1, lock.conditionId.c_str());
+        logLine("\nunlock NewMonster:\n Monster:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level + 1,
+                lock.conditionId.c_str());
         newMonsters_.push_back(lock.name);
     }
 }
@@ -86,12 +93,14 @@ void LockDataManager::calUnlockTrap(const PlayerInfo* profile) {
     const std::vector<LockData> locks = opened(trapLocks_, profile);
     for (const LockData& lock : locks) {
         if (lock.level <= kFirstTrapLevel) continue;
-        logLine("\nunlock trap level:\n trap:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level, lock.conditionId.c_str());
+        logLine("\nunlock trap level:\n trap:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level,
+                lock.conditionId.c_str());
         announceAttribute(lock);
     }
     for (const LockData& lock : locks) {
         if (lock.level != kFirstTrapLevel) continue;
-        logLine("\nunlock NewTrap:\n trap:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level, lock.conditionId.c_str());
+        logLine("\nunlock NewTrap:\n trap:%s\n level:%d\n requirement:%s", lock.name.c_str(), lock.level,
+                lock.conditionId.c_str());
         newTraps_.push_back(lock.name);
     }
 }

@@ -7,7 +7,8 @@
 
 namespace lanehold {
 
-void PlayerBattleCountData::initWinOrLoseData(GameCountType countType, int goalNumber, const std::vector<std::string>& targets) {
+void PlayerBattleCountData::initWinOrLoseData(GameCountType countType, int goalNumber,
+                                              const std::vector<std::string>& targets) {
     constexpr int kHealthUntilReported = 100;
     health_ = remainHealth_ = kHealthUntilReported;
     countType_ = countType;

@@ -64,7 +64,8 @@ void PlayerBattleData::tickFillUp(float dt, float clock) {
     fillUpElapsed_ += dt;
     fillingUp_ = fillUpElapsed_ <= kFillUpTime;
     if (!fillingUp_) logPeriodEnd(clock);
-    setBattleResource(fillingUp_ ? static_cast<int>(fillUpElapsed_ * fillUpRate_ + static_cast<float>(fillUpStart_)) : limit_);
+    setBattleResource(fillingUp_ ? static_cast<int>(fillUpElapsed_ * fillUpRate_ + static_cast<float>(fillUpStart_))
+                                 : limit_);
 }
 
 void PlayerBattleData::tickNotCost(float dt, float clock) {
@@ -143,7 +144,8 @@ void PlayerBattleData::addHurtCarrer(int career, int damage) {
     HurtCarrerData::addTo(careers_, career, 0, static_cast<unsigned int>(damage));
 }
 
-void PlayerBattleData::initMonsterData(const MonsterTypeExpData::Array& monsterRecords, const LockDataManager* lockManager) {
+void PlayerBattleData::initMonsterData(const MonsterTypeExpData::Array& monsterRecords,
+                                       const LockDataManager* lockManager) {
     monsterLevels_.clear();
     for (const MonsterTypeExpData* record : monsterRecords) {
         if (!record) continue;

@@ -62,7 +62,8 @@ ProfileFile readProfileFile() {
 /// Keeps both files under a name that no earlier copy has, so that they can still be mended by hand.
 bool copyDamagedFilesAside() {
     std::string mark;
-    for (int number = 1; mark.empty() || files::exists(profilePath(mark + kXml)) || files::exists(profilePath(mark + kBin)); ++number)
+    for (int number = 1;
+         mark.empty() || files::exists(profilePath(mark + kXml)) || files::exists(profilePath(mark + kBin)); ++number)
         mark = formatText(".damaged-%d", number);
 
     for (const char* format : {kXml, kBin}) {
@@ -77,7 +78,8 @@ bool copyDamagedFilesAside() {
 /// Why saving would do harm in this run; null when it would not.
 const char* protectProfileFile(const ProfileFile& file, const PlayerInfo& profile) {
     if (file.replayed) return "it comes from a recording";
-    if (profile.trapRecords.empty() || profile.monsterDatas.empty()) return "the trap list, the monster index or the experience table is missing";
+    if (profile.trapRecords.empty() || profile.monsterDatas.empty())
+        return "the trap list, the monster index or the experience table is missing";
     if (file.damaged && !copyDamagedFilesAside()) return "its damaged file could not be copied aside";
     return nullptr;
 }
@@ -85,7 +87,8 @@ const char* protectProfileFile(const ProfileFile& file, const PlayerInfo& profil
 }  // namespace
 
 void PlayerInfo::loadData() {
-    std::printf("********************\nsave path : %splayerInfo.xml \n******************************\n", files::writablePath().c_str());
+    std::printf("********************\nsave path : %splayerInfo.xml \n******************************\n",
+                files::writablePath().c_str());
 
     const ProfileFile file = readProfileFile();
     if (file.saved) {
@@ -137,7 +140,8 @@ void PlayerInfo::saveData() {
 
     SavePlayerInfo saved;
     static_cast<ProfileContent&>(saved) = *this;
-    for (const auto& [live, masked] : kSavedCounters) saved.*masked = SavePlayerInfo::getValue((this->*live).getValue());
+    for (const auto& [live, masked] : kSavedCounters)
+        saved.*masked = SavePlayerInfo::getValue((this->*live).getValue());
 
     VFileSystemEngine fileSystem;
     for (const auto& [ending, type] : {std::pair{kXml, oo::FT_Xml}, {kBin, oo::FT_Bin}}) {

@@ -44,15 +44,18 @@ void StarEvaluationData::setPlayTime(int seconds) {
     if (awaits({SCT_BattleTime})) setProgress(seconds);
 }
 
-void StarEvaluationData::addKillEnemy(const std::string& victim, const std::string& trap, const std::string& unit, bool byItem) {
+void StarEvaluationData::addKillEnemy(const std::string& victim, const std::string& trap, const std::string& unit,
+                                      bool byItem) {
     if (awaits({SCT_Kills})) addBlow(victim, trap, unit, byItem, 1);
 }
 
-void StarEvaluationData::addHurtEnemy(const std::string& victim, const std::string& trap, const std::string& unit, int damage, bool byItem) {
+void StarEvaluationData::addHurtEnemy(const std::string& victim, const std::string& trap, const std::string& unit,
+                                      int damage, bool byItem) {
     if (awaits({SCT_Damage})) addBlow(victim, trap, unit, byItem, std::min(damage, getGoal() - progress_));
 }
 
-void StarEvaluationData::addBlow(const std::string& victim, const std::string& trap, const std::string& unit, bool byItem, int worth) {
+void StarEvaluationData::addBlow(const std::string& victim, const std::string& trap, const std::string& unit,
+                                 bool byItem, int worth) {
     if (!passesFilter(condition_->condition3, victim)) return;
     const bool counts = !trap.empty()   ? passesFilter(condition_->condition4, trap)
                         : !unit.empty() ? passesFilter(condition_->condition5, unit)

@@ -15,10 +15,12 @@ void StarEvaluationDataController::resetState() {
     for (StarEvaluationData& star : stars_) star.resetState();
 }
 
-void StarEvaluationDataController::initData(const std::string& first, const std::string& second, const std::string& third) {
+void StarEvaluationDataController::initData(const std::string& first, const std::string& second,
+                                            const std::string& third) {
     const std::array<std::string, kStars> ids{first, second, third};
     for (int index = 0; index < kStars; ++index) {
-        if (const auto* condition = ConfigManager::shared()->getStarEvaluationCondition(ids[index])) stars_[index].initData(*condition);
+        if (const auto* condition = ConfigManager::shared()->getStarEvaluationCondition(ids[index]))
+            stars_[index].initData(*condition);
     }
 }
 
@@ -36,11 +38,13 @@ void StarEvaluationDataController::setUseTime(int seconds) {
     }
 }
 
-void StarEvaluationDataController::addKillEnemy(const std::string& victim, const std::string& trap, const std::string& unit, bool byItem) {
+void StarEvaluationDataController::addKillEnemy(const std::string& victim, const std::string& trap,
+                                                const std::string& unit, bool byItem) {
     for (StarEvaluationData& star : stars_) star.addKillEnemy(victim, trap, unit, byItem);
 }
 
-void StarEvaluationDataController::addHurtEnemy(const std::string& victim, const std::string& trap, const std::string& unit, int damage, bool byItem) {
+void StarEvaluationDataController::addHurtEnemy(const std::string& victim, const std::string& trap,
+                                                const std::string& unit, int damage, bool byItem) {
     for (StarEvaluationData& star : stars_) star.addHurtEnemy(victim, trap, unit, damage, byItem);
 }
 

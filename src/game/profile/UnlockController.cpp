@@ -34,11 +34,13 @@ int countStars(const UnlockCondition& condition, const PlayerInfo& profile) {
 
 int countItems(const UnlockCondition& condition, const PlayerInfo& profile) {
     if (condition.condition1Names.empty()) return profile.getCollectionNum();
-    return static_cast<int>(std::ranges::count_if(condition.condition1Names, [&](const std::string& item) { return profile.isCollection(item); }));
+    return static_cast<int>(std::ranges::count_if(condition.condition1Names,
+                                                  [&](const std::string& item) { return profile.isCollection(item); }));
 }
 
 /// Sums a query over every pair of a value of `condition1` and a value of `condition2`.
-int sumOverPairs(const UnlockCondition& condition, const PlayerInfo& profile, int (PlayerInfo::*query)(int, int) const) {
+int sumOverPairs(const UnlockCondition& condition, const PlayerInfo& profile,
+                 int (PlayerInfo::*query)(int, int) const) {
     std::int64_t sum = 0;
     for (const int first : condition.condition1) {
         for (const int second : condition.condition2) sum += (profile.*query)(first, second);
@@ -85,7 +87,8 @@ bool UnlockController::isUnlock(const std::string& conditionId, const PlayerInfo
     return isUnlock(ConfigManager::shared()->getUnlockCondition(conditionId), profile, progress, num);
 }
 
-bool UnlockController::isLevelOpen(int level, const std::vector<int>& lockLevels, const std::string& requirement, const PlayerInfo* profile) {
+bool UnlockController::isLevelOpen(int level, const std::vector<int>& lockLevels, const std::string& requirement,
+                                   const PlayerInfo* profile) {
     return isInArray(lockLevels, level) || isUnlock(requirement, profile);
 }
 

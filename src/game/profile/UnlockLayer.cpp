@@ -28,8 +28,9 @@ UnlockLayer::~UnlockLayer() {
 }
 
 bool UnlockLayer::bindMember(const MemberBinding& member) {
-    return member.to("attUpNode", attUpNode_) || member.to("itemUpNode", itemUpNode_) || member.to("itemIcon", itemIcon_) ||
-           member.to("contentLabel", contentLabel_) || member.to("titleLabel", titleLabel_);
+    return member.to("attUpNode", attUpNode_) || member.to("itemUpNode", itemUpNode_) ||
+           member.to("itemIcon", itemIcon_) || member.to("contentLabel", contentLabel_) ||
+           member.to("titleLabel", titleLabel_);
 }
 
 LayoutHandler UnlockLayer::resolveMenuHandler(std::string_view name) {
@@ -40,9 +41,12 @@ LayoutHandler UnlockLayer::resolveTimelineCall(std::string_view name) {
     return exactHandlers(name, {{"onClose", &UnlockLayer::onClose}});
 }
 
-void UnlockLayer::initShow(const std::string& title, const std::string& content, bool isAttribute, const std::string& iconPath) {
+void UnlockLayer::initShow(const std::string& title, const std::string& content, bool isAttribute,
+                           const std::string& iconPath) {
     isAttribute_ = isAttribute;
-    if (!softAssert(attUpNode_ && itemUpNode_ && itemIcon_ && contentLabel_ && titleLabel_, "the unlock popup lacks a member")) return;
+    if (!softAssert(attUpNode_ && itemUpNode_ && itemIcon_ && contentLabel_ && titleLabel_,
+                    "the unlock popup lacks a member"))
+        return;
     titleLabel_->setString(title);
     contentLabel_->setString(content);
     attUpNode_->setVisible(isAttribute);

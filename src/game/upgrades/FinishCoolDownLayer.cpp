@@ -26,8 +26,8 @@ bool FinishCoolDownLayer::bindMember(const MemberBinding& member) {
 }
 
 LayoutHandler FinishCoolDownLayer::resolveMenuHandler(std::string_view name) {
-    return handlers(name, {{"onClickFinish", &FinishCoolDownLayer::onClickFinish},
-                           {"onClickX", &FinishCoolDownLayer::onClickX}});
+    return handlers(
+        name, {{"onClickFinish", &FinishCoolDownLayer::onClickFinish}, {"onClickX", &FinishCoolDownLayer::onClickX}});
 }
 
 void FinishCoolDownLayer::setShow(bool show, int kind) {

@@ -95,8 +95,8 @@ LayoutHandler GamblingMachine::resolveMenuHandler(std::string_view name) {
 }
 
 LayoutHandler GamblingMachine::resolveTimelineCall(std::string_view name) {
-    return exactHandlers(name, {{"disappearFinish", &GamblingMachine::disappearFinish},
-                                {"doNothing", &GamblingMachine::doNothing}});
+    return exactHandlers(
+        name, {{"disappearFinish", &GamblingMachine::disappearFinish}, {"doNothing", &GamblingMachine::doNothing}});
 }
 
 // The reels
@@ -201,7 +201,8 @@ int GamblingMachine::getResult(float fraction) {
 void GamblingMachine::finishSpin() {
     const auto timesDrawn = [this](int result) { return static_cast<int>(std::ranges::count(results_, result)); };
     for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
-        if (BitmapLabel* label = reels_[reel].multiplier) label->setString(formatText("x%d", timesDrawn(results_[reel])));
+        if (BitmapLabel* label = reels_[reel].multiplier)
+            label->setString(formatText("x%d", timesDrawn(results_[reel])));
     }
     jackpot_ = timesDrawn(results_.front()) == kReelCount;
     unschedule(kReelTimer);

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "game/support/BattleTest.h"
 #include "game/battle/InputCommand.h"
 #include "game/battle/LevelAction.h"
 #include "game/battle/LevelActionController.h"
 #include "game/monsters/Monster.h"
+#include "game/support/BattleTest.h"
 
 namespace lanehold {
 namespace {

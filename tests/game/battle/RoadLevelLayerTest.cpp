@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "game/support/BattleTest.h"
 #include "engine/scene/Director.h"
 #include "game/battle/BackgroundLayer.h"
 #include "game/combat/Trap.h"
 #include "game/monsters/Monster.h"
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/support/BattleTest.h"
 
 namespace lanehold {
 namespace {

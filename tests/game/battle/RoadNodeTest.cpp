@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/support/BattleTest.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleFieldNode.h"
 #include "game/battle/InputCommand.h"
@@ -11,6 +10,7 @@
 #include "game/monsters/MonsterManager.h"
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/support/BattleTest.h"
 
 namespace lanehold {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "game/support/BattleTest.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/SlotPrize.h"
 #include "game/monsters/Monster.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/support/BattleTest.h"
 
 namespace lanehold {
 namespace {

@@ -1,8 +1,7 @@
-#include "game/combat/DamageRules.h"
-
 #include <gmock/gmock.h>
 
 #include "CombatTest.h"
+#include "game/combat/DamageRules.h"
 #include "game/combat/SpecialEffect.h"
 #include "game/config/SkillConfig.h"
 #include "game/core/SkeletonWrapper.h"

@@ -36,8 +36,8 @@ protected:
         start();
 
         level = *data().getLevelAttribute();
-        level.dropOut = {.hurtScoreThreshold = kCertain, .hurtMinDropOutNum = 2, .baseDeathPosability = 2,
-                         .deathMinDropOutNum = 1};
+        level.dropOut = {
+            .hurtScoreThreshold = kCertain, .hurtMinDropOutNum = 2, .baseDeathPosability = 2, .deathMinDropOutNum = 1};
         coin.resourceValue = 7;
         coin.description = "+7";
         coin.hurtAppearPosability = coin.deathAppearPosability = table->hurtTotal = table->deathTotal = kCertain;

@@ -89,7 +89,8 @@ TEST_F(Skills, ABigHitSweepsInGridOrderOrPicksTheFarthest) {
     EXPECT_EQ(choose(), 1);
 
     act();
-    EXPECT_THAT((std::vector{first->getHealth(), second->getHealth(), farthest->getHealth()}), ElementsAre(70, 70, 100));
+    EXPECT_THAT((std::vector{first->getHealth(), second->getHealth(), farthest->getHealth()}),
+                ElementsAre(70, 70, 100));
     EXPECT_EQ(first->getState(), MonsterState::FalldownMinor);
     blow.bOnlyFarthest = true;
     act();

@@ -1,7 +1,6 @@
-#include "game/combat/SpecialEffect.h"
-
 #include "CombatTest.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/combat/SpecialEffect.h"
 #include "game/core/SkeletonWrapper.h"
 
 namespace lanehold {

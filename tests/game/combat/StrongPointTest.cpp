@@ -1,8 +1,7 @@
-#include "game/combat/StrongPoint.h"
-
 #include <string>
 
 #include "game/battle/InputCommand.h"
+#include "game/combat/StrongPoint.h"
 #include "game/combat/StrongPointController.h"
 #include "game/monsters/Monster.h"
 #include "game/profile/BattleLevelDataManager.h"

@@ -6,6 +6,7 @@
 #include "game/config/FoundationConfig.h"
 #include "game/config/LevelAttributeConfig.h"
 #include "game/config/MonsterUpgradeConfig.h"
+#include "game/config/UnlockConfig.h"
 
 namespace lanehold {
 namespace {
@@ -40,7 +41,9 @@ TEST_F(ShippedTables, TheTutorialStagesHaveWhatTheirStepsWaitFor) {
 
     const LevelAttributeItem& first = *chapter->getLevelAttributeItem(1, LD_Easy);
     const MonsterUpgradeConfig& recruit = *config.getMonsterUpgradeConfig(config.getMonsterIndexConfig(0)->typeName, 0);
-    EXPECT_EQ(recruit.requirement, "");
+    const UnlockCondition* opening = config.getUnlockCondition(recruit.requirement);
+    EXPECT_TRUE(recruit.requirement.empty() || (opening && opening->unlockType == UT_Always))
+        << "the first recruit is open on a new profile, not " << recruit.requirement;
     EXPECT_GE(first.initialBattleResources, recruit.price);
     EXPECT_EQ(first.cardCfg, "");
 

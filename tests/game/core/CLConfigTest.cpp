@@ -1,7 +1,6 @@
-#include "game/core/CLConfig.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/CLConfig.h"
 #include "support/EngineTest.h"
 
 namespace lanehold {
@@ -59,7 +58,9 @@ TEST_F(CLConfigTest, KeepsWhatCanBeKeptOfAnyFile) {
 
 TEST_F(CLConfigTest, CutsOffEndlessNesting) {
     int depth = 0;
-    for (const CElement* table = &run("t = {} for i = 1, 100000 do t = {t = t} end"); table; table = table->getElement("t")) ++depth;
+    for (const CElement* table = &run("t = {} for i = 1, 100000 do t = {t = t} end"); table;
+         table = table->getElement("t"))
+        ++depth;
     EXPECT_EQ(depth, 100);
 }
 

@@ -1,7 +1,6 @@
-#include "game/core/CSVTable.h"
-
 #include <gmock/gmock.h>
 
+#include "game/core/CSVTable.h"
 #include "support/EngineTest.h"
 
 namespace lanehold {
@@ -37,13 +36,15 @@ TEST_F(CSVTableTest, NeitherQuotesNorTrims) {
         EXPECT_EQ(table.getString(1, 0), "\"x");
         EXPECT_EQ(table.getString(1, "a"), " z ");
         EXPECT_EQ(table.getColIndex(""), 3);
-        EXPECT_EQ(table.getString(2, "b") + table.getString(1, "A") + table.getString(-1, 0) + table.getString(3, 0), "");
+        EXPECT_EQ(table.getString(2, "b") + table.getString(1, "A") + table.getString(-1, 0) + table.getString(3, 0),
+                  "");
     }
 }
 
 TEST_F(CSVTableTest, ReadsNumbersAsFarAsTheyGoAndDefaultsOnlyEmptyCells) {
     const CSVTable table = tableOf("12abc,  -3,abc,,1.5");
-    for (const auto& [column, value] : {std::pair{0, 12}, {1, -3}, {2, 0}, {3, 7}, {4, 1}, {5, 7}}) EXPECT_EQ(table.getInt(0, column, 7), value) << column;
+    for (const auto& [column, value] : {std::pair{0, 12}, {1, -3}, {2, 0}, {3, 7}, {4, 1}, {5, 7}})
+        EXPECT_EQ(table.getInt(0, column, 7), value) << column;
     EXPECT_EQ(table.getFloat(0, 4, 7), 1.5f);
     EXPECT_EQ(table.getFloat(0, 3, 7), 7);
     EXPECT_TRUE(cell<bool>("2"));
@@ -63,7 +64,8 @@ TEST_F(CSVTableTest, ReadsListsPointsRectanglesAndMaps) {
     EXPECT_EQ(cell<Vec2>(";5", {1, 1}), (Vec2{5, 0}));
     EXPECT_EQ(cell<Rect>("10;20;30;60;99"), (Rect{10, 20, 20, 40}));
     EXPECT_EQ(cell<Rect>("10;20"), (Rect{10, 20, -10, -20}));
-    EXPECT_THAT(cell("1=0.5;2=;3=1=2;4=1;4=2", std::map<int, float>{{0, 9}}), ElementsAre(Pair(0, 9), Pair(1, 0.5f), Pair(4, 2)));
+    EXPECT_THAT(cell("1=0.5;2=;3=1=2;4=1;4=2", std::map<int, float>{{0, 9}}),
+                ElementsAre(Pair(0, 9), Pair(1, 0.5f), Pair(4, 2)));
     EXPECT_THAT(cell("1=0.5;2=no", std::map<int, bool>{}), ElementsAre(Pair(1, true), Pair(2, false)));
 }
 

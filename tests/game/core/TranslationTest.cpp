@@ -1,7 +1,6 @@
-#include "game/core/Translation.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/Translation.h"
 #include "support/EngineTest.h"
 
 namespace lanehold {
@@ -18,8 +17,10 @@ protected:
 
 TEST_F(TranslationTest, ReadsKeysAndValuesFromTheListedFiles) {
     writeFile("language/AllFile.lst", "first\r\n\r\nmissing\nempty\nhalf\nsecond\nunmarked");
-    writeUnits("first", u"\uFEFF$title = \"Level {1}\"\r\na comment\r\ncut = a=b\nlines=one\\ntwo\\\nkept=old\nreplaced=old\n"
-                        u" spaced key = \"\" x \"\" \nwide=塔\U0001F600\nlone=a\xD800" u"b");
+    writeUnits("first",
+               u"\uFEFF$title = \"Level {1}\"\r\na comment\r\ncut = a=b\nlines=one\\ntwo\\\nkept=old\nreplaced=old\n"
+               u" spaced key = \"\" x \"\" \nwide=塔\U0001F600\nlone=a\xD800"
+               u"b");
     writeUnits("empty", u"");
     writeUnits("half", u"", "\xff");
     writeUnits("second", u"\uFEFFkept = \"\"\nreplaced=new", "x");
@@ -27,8 +28,9 @@ TEST_F(TranslationTest, ReadsKeysAndValuesFromTheListedFiles) {
     Translation::initLanguage();
 
     const std::pair<const char*, const char*> texts[] = {
-        {"title", "Level {1}"}, {"$title", "Level {1}"}, {"cut", "a"}, {"lines", "one\ntwo\\"}, {"kept", "old"}, {"replaced", "new"},
-        {"spaced key", " x "}, {"wide", "塔\U0001F600"}, {"lone", "ab"}, {"bare", "1"}, {"a comment", ""}, {"", ""},
+        {"title", "Level {1}"}, {"$title", "Level {1}"}, {"cut", "a"},          {"lines", "one\ntwo\\"},
+        {"kept", "old"},        {"replaced", "new"},     {"spaced key", " x "}, {"wide", "塔\U0001F600"},
+        {"lone", "ab"},         {"bare", "1"},           {"a comment", ""},     {"", ""},
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(localText(key), text) << key;
 
@@ -42,7 +44,8 @@ TEST(Translation, FillsPlaceholdersOneAfterTheOther) {
 }
 
 TEST(Translation, SpellsRealsWithAtMostFourDecimals) {
-    for (const auto& [digits, text] : {std::pair{-5, "unchanged"}, {-1, "2.567000"}, {0, "2"}, {1, "2.6"}, {9, "2.5670"}}) {
+    for (const auto& [digits, text] :
+         {std::pair{-5, "unchanged"}, {-1, "2.567000"}, {0, "2"}, {1, "2.6"}, {9, "2.5670"}}) {
         std::string out = "unchanged";
         Translation::realToString(out, 2.567f, digits);
         EXPECT_EQ(out, text);

@@ -1,5 +1,3 @@
-#include "game/core/Utility.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "game/core/FakeRandom.h"
 #include "game/core/NodeUtility.h"
 #include "game/core/SafeNum.h"
+#include "game/core/Utility.h"
 #include "support/EngineTest.h"
 
 namespace lanehold {
@@ -25,9 +24,11 @@ TEST(Utility, TheUpperLimitWinsWhenLimitsCross) {
 
 TEST(Utility, ACircleTouchesARectangleInWholePoints) {
     const std::pair<Vec2, bool> cases[] = {
-        {{140, 10}, false}, {{55, 25}, true}, {{106, 26}, true}, {{108, 28}, false}, {{110.9f, 10}, true}, {{111, 10}, false}, {{-6.9f, -8.9f}, true},
+        {{140, 10}, false},   {{55, 25}, true},   {{106, 26}, true},      {{108, 28}, false},
+        {{110.9f, 10}, true}, {{111, 10}, false}, {{-6.9f, -8.9f}, true},
     };
-    for (const auto& [centre, touches] : cases) EXPECT_EQ(isOverlapForRectAndCircle({0, 0, 100, 20}, centre, 10), touches) << centre;
+    for (const auto& [centre, touches] : cases)
+        EXPECT_EQ(isOverlapForRectAndCircle({0, 0, 100, 20}, centre, 10), touches) << centre;
 }
 
 TEST(Utility, APolygonMayWindEitherWayButOnlyAClockwiseOneHoldsItsEdge) {

@@ -1,5 +1,4 @@
 #include "game/lobby/UpgradeHints.h"
-
 #include "game/profile/PlayerInfo.h"
 #include "game/support/BattleTest.h"
 

@@ -24,7 +24,8 @@ protected:
     }
 
     void start() {
-        hub.bindLevel({.row = &row, .dropOuts = ConfigManager::shared()->getProductCfg("level/items.csv"), .endCondition = &end});
+        hub.bindLevel(
+            {.row = &row, .dropOuts = ConfigManager::shared()->getProductCfg("level/items.csv"), .endCondition = &end});
         hub.initLevel();
         data.initResourceData(100, 3, 20);
         data.startLevel(clock = 0);
@@ -85,7 +86,8 @@ TEST_F(BattleData, EachGoalCountsOnlyItsOwnEvents) {
     end.ourCountNum = 2;
     end.ourCountTarget = {"orc", "ring"};
     const std::pair<GameCountType, int> cases[] = {
-        {GCT_None, 0}, {GCT_Kills, 2}, {GCT_Buildings, 0}, {GCT_ResourceGathered, 7}, {GCT_ResourceHeld, 0}, {GCT_Items, 1}, {GCT_StrongPoints, 4},
+        {GCT_None, 0},         {GCT_Kills, 2}, {GCT_Buildings, 0},    {GCT_ResourceGathered, 7},
+        {GCT_ResourceHeld, 0}, {GCT_Items, 1}, {GCT_StrongPoints, 4},
     };
     for (const auto& [goal, progress] : cases) {
         end.ourCountType = goal;
@@ -104,7 +106,8 @@ TEST_F(BattleData, EachGoalCountsOnlyItsOwnEvents) {
 TEST_F(BattleData, GoalsEndABattleOnlyWhenAskedToAndThePlayersFirst) {
     end.ourCountType = end.enemyCountType = GCT_Kills;
     end.enemyCountNum = 1;
-    const std::tuple<bool, int, const char*> cases[] = {{false, 1, "open"}, {true, 1, "won"}, {true, 2, "lost"}, {true, 0, "lost"}};
+    const std::tuple<bool, int, const char*> cases[] = {
+        {false, 1, "open"}, {true, 1, "won"}, {true, 2, "lost"}, {true, 0, "lost"}};
     for (const auto& [goalsEnd, ourGoal, expected] : cases) {
         end.beCountEnd = goalsEnd;
         end.ourCountNum = ourGoal;

@@ -11,7 +11,9 @@ using Three = std::array<int, 3>;
 class PlayerInfoTest : public ProfileTest {
 protected:
     /// Of the stages 1-1, 1-2 and 2-1.
-    Three openDifficulties() const { return {profile.maxDifInLevel(1, 1), profile.maxDifInLevel(1, 2), profile.maxDifInLevel(2, 1)}; }
+    Three openDifficulties() const {
+        return {profile.maxDifInLevel(1, 1), profile.maxDifInLevel(1, 2), profile.maxDifInLevel(2, 1)};
+    }
 
     Three nextAfter(int big, int small, int dif) {
         profile.battleLevel->set(big, small, dif);
@@ -23,7 +25,8 @@ protected:
 TEST_F(PlayerInfoTest, EachWinOpensTheNextDifficultyAndAnEasyOneTheNextStage) {
     EXPECT_EQ(openDifficulties(), (Three{0, -1, -1}));
     const std::pair<Three, Three> winsAndOpenings[] = {
-        {{1, 1, 0}, {1, 0, -1}}, {{1, 1, 1}, {2, 0, -1}}, {{1, 1, 2}, {2, 0, -1}}, {{1, 1, 0}, {2, 0, -1}}, {{1, 2, 0}, {2, 1, 0}}, {{2, 1, 0}, {2, 1, 1}},
+        {{1, 1, 0}, {1, 0, -1}}, {{1, 1, 1}, {2, 0, -1}}, {{1, 1, 2}, {2, 0, -1}},
+        {{1, 1, 0}, {2, 0, -1}}, {{1, 2, 0}, {2, 1, 0}},  {{2, 1, 0}, {2, 1, 1}},
     };
     for (const auto& [level, open] : winsAndOpenings) {
         win(level[0], level[1], level[2]);

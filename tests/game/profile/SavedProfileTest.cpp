@@ -22,11 +22,14 @@ protected:
         return next;
     }
 
-    static std::string profileWith(const std::string& fields) { return R"(<Object Store="0" Class="SavePlayerInfo">)" + fields + "</Object>"; }
+    static std::string profileWith(const std::string& fields) {
+        return R"(<Object Store="0" Class="SavePlayerInfo">)" + fields + "</Object>";
+    }
 
     static std::string trapItem(const std::string& id, int level) {
         return formatText(R"(<Item Store="0" Class="TrapRecord"><trapUpgradeID Class="String" Value="%s" />)"
-                          R"(<level Class="int" Value="%d" /></Item>)", id.c_str(), level);
+                          R"(<level Class="int" Value="%d" /></Item>)",
+                          id.c_str(), level);
     }
 
     static std::string textOf(const std::string& name) { return files::read(name).value_or("missing"); }
@@ -44,9 +47,15 @@ TEST_F(SavedProfile, AFirstLaunchStartsAtTheFirstStageAndWritesNothing) {
 }
 
 TEST_F(SavedProfile, EverythingButTheBattleTimersSurvivesALaunch) {
-    const auto counters = {&PlayerInfo::diamondNum, &PlayerInfo::costDiamond, &PlayerInfo::diamondDropOutTime, &PlayerInfo::advertisementTime,
-                           &PlayerInfo::trapNextUpgradeTime, &PlayerInfo::soldierUpgradeCoolTime, &PlayerInfo::trapUpgradeCooldownTime,
-                           &PlayerInfo::redBtnTimes, &PlayerInfo::goldBtnTimes};
+    const auto counters = {&PlayerInfo::diamondNum,
+                           &PlayerInfo::costDiamond,
+                           &PlayerInfo::diamondDropOutTime,
+                           &PlayerInfo::advertisementTime,
+                           &PlayerInfo::trapNextUpgradeTime,
+                           &PlayerInfo::soldierUpgradeCoolTime,
+                           &PlayerInfo::trapUpgradeCooldownTime,
+                           &PlayerInfo::redBtnTimes,
+                           &PlayerInfo::goldBtnTimes};
     profile.loadData();
     int value = 1000;
     for (const auto counter : counters) (profile.*counter).setValue(++value);
@@ -97,8 +106,9 @@ TEST_F(SavedProfile, TheKeysKeepTheirOrder) {
 
 TEST_F(SavedProfile, WhatAFileLacksIsFilledInAndItsRecordsFollowTheTables) {
     const std::string nullItem = R"(<Item Store="2" />)";
-    writeFile("playerInfo.xml", profileWith(R"(<trapRecords Class="ObjArray">)" + nullItem + trapItem("retired", 9) + trapItem("tower", 3) +
-                                            trapItem("tower", 4) + R"(</trapRecords><starCollectionDatas Class="ObjArray">)" + nullItem +
+    writeFile("playerInfo.xml", profileWith(R"(<trapRecords Class="ObjArray">)" + nullItem + trapItem("retired", 9) +
+                                            trapItem("tower", 3) + trapItem("tower", 4) +
+                                            R"(</trapRecords><starCollectionDatas Class="ObjArray">)" + nullItem +
                                             "</starCollectionDatas>"));
     const PlayerInfo loaded = launch();
     ASSERT_EQ(loaded.trapRecords.size(), 2u);

@@ -54,20 +54,13 @@ TEST(StarEvaluation, EachKindIsDecidedByItsOwnRule) {
         const char* states;
     };
     const Case cases[] = {
-        {SCT_Kills, kUnset, ".-- +++ +++"},
-        {SCT_Damage, kUnset, ".-- +++ +++"},
-        {SCT_Items, kUnset, ".-- +++ +++"},
-        {SCT_SummonsAtMost, kUnset, ".++ .++ ---"},
-        {SCT_SummonsAtLeast, kUnset, ".-- +++ +++"},
-        {SCT_BuildsAtMost, kUnset, ".++ .++ ---"},
-        {SCT_BuildsAtLeast, kUnset, ".-- +++ +++"},
-        {SCT_BuildingsDestroyed, kUnset, ".-- +++ +++"},
-        {SCT_ResourceSpent, kUnset, ".-- +++ +++"},
-        {SCT_ResourceSpent, 0, ".++ --- ---"},
-        {SCT_ResourceCollected, 0, ".-- +++ +++"},
-        {SCT_BattleTime, 1, "..- +++ +++"},
-        {SCT_BattleTime, 0, "..+ --- ---"},
-        {SCT_CampHealth, 1, "--- .++ .++"},
+        {SCT_Kills, kUnset, ".-- +++ +++"},          {SCT_Damage, kUnset, ".-- +++ +++"},
+        {SCT_Items, kUnset, ".-- +++ +++"},          {SCT_SummonsAtMost, kUnset, ".++ .++ ---"},
+        {SCT_SummonsAtLeast, kUnset, ".-- +++ +++"}, {SCT_BuildsAtMost, kUnset, ".++ .++ ---"},
+        {SCT_BuildsAtLeast, kUnset, ".-- +++ +++"},  {SCT_BuildingsDestroyed, kUnset, ".-- +++ +++"},
+        {SCT_ResourceSpent, kUnset, ".-- +++ +++"},  {SCT_ResourceSpent, 0, ".++ --- ---"},
+        {SCT_ResourceCollected, 0, ".-- +++ +++"},   {SCT_BattleTime, 1, "..- +++ +++"},
+        {SCT_BattleTime, 0, "..+ --- ---"},          {SCT_CampHealth, 1, "--- .++ .++"},
         {SCT_CampHealth, 0, "+++ .-- .--"},
     };
     for (const auto& [kind, condition2, expected] : cases) {
@@ -106,8 +99,9 @@ TEST(StarEvaluation, AKillCountsByItsVictimAndThenByTrapUnitOrItem) {
     condition.condition4 = {"tower"};
     condition.condition5 = {"spear"};
     const std::tuple<const char*, const char*, const char*, bool, int> kills[] = {
-        {"orc", "tower", "bow", false, 1}, {"orc", "mine", "spear", true, 0}, {"orc", "", "spear", false, 1}, {"orc", "", "bow", true, 0},
-        {"orc", "", "", true, 1}, {"orc", "", "", false, 0}, {"rat", "tower", "", true, 0},
+        {"orc", "tower", "bow", false, 1}, {"orc", "mine", "spear", true, 0}, {"orc", "", "spear", false, 1},
+        {"orc", "", "bow", true, 0},       {"orc", "", "", true, 1},          {"orc", "", "", false, 0},
+        {"rat", "tower", "", true, 0},
     };
     for (const auto& [victim, trap, unit, byItem, progress] : kills) {
         StarEvaluationData star = starOf(condition);
@@ -129,7 +123,8 @@ TEST(StarEvaluation, ListsFilterItemsBuildingsAndTypes) {
     EXPECT_EQ(items.getCurProgress(), 1);
 
     StarEvaluationData buildings = listing(SCT_BuildingsDestroyed);
-    for (const auto& [building, attacker] : {std::pair{"A", "spear"}, {"A", "bow"}, {"C", "spear"}}) buildings.addDestoryBuild(building, attacker);
+    for (const auto& [building, attacker] : {std::pair{"A", "spear"}, {"A", "bow"}, {"C", "spear"}})
+        buildings.addDestoryBuild(building, attacker);
     EXPECT_EQ(buildings.getCurProgress(), 1);
 
     for (const auto& [condition2, expected] : {std::pair{kUnset, '.'}, {0, '-'}}) {

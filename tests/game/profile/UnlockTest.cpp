@@ -36,7 +36,8 @@ protected:
 
 TEST_F(Unlocks, EachKindMeasuresItsOwnProgress) {
     // Stage 1-2 is complete; 1-1 has every star but lacks the crown.
-    for (const int dif : {0, 1, 2}) win(1, 1, dif, 3, dif == 0 ? std::vector<std::string>{"ring"} : std::vector<std::string>{});
+    for (const int dif : {0, 1, 2})
+        win(1, 1, dif, 3, dif == 0 ? std::vector<std::string>{"ring"} : std::vector<std::string>{});
     win(1, 2, 0, 3, {"ring", "key"});
     win(1, 2, 1, 3);
     win(2, 1, 0, 2);

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/ConfigManager.h"
 #include "ResultsTest.h"
+#include "game/config/ConfigManager.h"
 #include "game/upgrades/LockPayLayer.h"
 #include "game/upgrades/SoldierLvUpLayer.h"
 #include "game/upgrades/UpgradeLine.h"
@@ -38,7 +38,9 @@ protected:
         }
     }
 
-    static bool offers(Node* screen, const std::string& goods) { return sight::label(*screen, localText(goods + "_name")); }
+    static bool offers(Node* screen, const std::string& goods) {
+        return sight::label(*screen, localText(goods + "_name"));
+    }
     static UpgradeLine sprout() { return UpgradeLine::ofSoldier("sprout").value(); }
     static void setGems(int gems) { profile().diamondNum.setValue(gems); }
 };

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "ResultsTest.h"
+#include "engine/ui/Button.h"
 #include "game/shell/Switches.h"
 
 namespace lanehold {
