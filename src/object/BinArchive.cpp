@@ -209,9 +209,8 @@ OPointer<OObject> readBinArchive(std::string_view bytes, BinForm form, ArgReadBi
     OPointer<OObject> root;
     arg.readObject(nullptr, root, &OObject::_CLASS);
     arg.stream = nullptr;
-    if (in) return root;
-    OObject::addLoadingError(OObject::LE_Failed, arg.path);
-    return {};
+    arg.gaveUp = !in;
+    return arg.gaveUp ? OPointer<OObject>() : root;
 }
 
 #define OO_INSTANTIATE_BIN_VALUE(T)                                                          \

@@ -55,6 +55,8 @@ struct ArgReadBin : ArgReader {
     std::istream* stream = nullptr;
     BinLevel level = BL_BaseVersions;
     int depth = 0;
+    /// Set by `readBinArchive` when the data was cut or corrupt.
+    bool gaveUp = false;
 
 private:
     int readCount(std::size_t smallestItem);
@@ -65,7 +67,7 @@ enum class BinForm { File, BareRecord };
 
 /// The bytes of `root`, written inline whatever its URL.
 String writeBinArchive(OObject& root, BinForm form, const String& path, Dword userVersion);
-/// Null when the data is cut or corrupt. A file's header sets `arg.userVersion`.
+/// Null when the data is cut or corrupt, which sets `arg.gaveUp`. A file's header sets `arg.userVersion`.
 OPointer<OObject> readBinArchive(std::string_view bytes, BinForm form, ArgReadBin& arg);
 
 }  // namespace oo

@@ -37,6 +37,10 @@ OPointer<OObject> readBinFile(const String& bytes, const String& path, VFileSyst
     arg.fileSystem = fs;
     OPointer<OObject> root = readBinArchive(bytes, BinForm::File, arg);
     if (userVersion) *userVersion = arg.userVersion;
+    if (arg.gaveUp) {
+        logError(0, "[OObject::loadFromFile]未知错误！，Path:%s", path.c_str());
+        OObject::addLoadingError(OObject::LE_Failed, path);
+    }
     return root;
 }
 

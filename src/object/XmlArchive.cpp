@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/io/XmlDocument.h"
+#include "object/Log.h"
 #include "object/StringHelpers.h"
 
 namespace oo {
@@ -176,7 +177,11 @@ String writeXmlArchive(OObject& root, const String& path, Dword userVersion) {
 
 OPointer<OObject> readXmlArchive(const String& text, const String& path, VFileSystemBase* fileSystem) {
     TiXmlDocument document;
-    if (!lanehold::parseXml(text, document) || !document.RootElement()) return {};
+    if (!lanehold::parseXml(text, document)) {
+        logError(0, "从文件中装载对象失败！path: %s，错误信息：%s", path.c_str(), document.ErrorDesc());
+        return {};
+    }
+    if (!document.RootElement()) return {};
     const ArgReadXml arg{{{path}, fileSystem}, XmlCursor(&document)};
     return arg.visitObjectOfElem(*document.RootElement(), &OObject::_CLASS);
 }

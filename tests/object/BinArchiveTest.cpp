@@ -127,6 +127,9 @@ TEST_F(BinArchive, RefusesCountsSizesAndDepthsThatCannotBe) {
 }
 
 TEST_F(BinArchive, LeavesASlotNullAndReadsOnWhenItsRecordIsOfNoUse) {
+    EXPECT_FALSE(load(kHeader + kNull));
+    EXPECT_THAT(errors, IsEmpty()) << "a null root is no failure";
+
     const auto crate =
         loadAs<Crate>(kHeader + crateRecord(kNull, word(6) + record("Nobody", 0, "12345") +
                                                        record("TrapSave", 0, "12") + record("OObject", 0, "") +
