@@ -72,7 +72,8 @@ public:
     /// Only stores the text; `setObjUrl` also shares the object under it.
     void setUrl(String url) { url_ = std::move(url); }
     static OObject* findByUrl(const String& url);
-    /// Replaces `out` by the shared objects of that class or a subclass, and returns how many there are.
+    /// Replaces `out` by the shared objects of exactly that class, or else of that class or a subclass, and returns
+    /// how many there are.
     static int findByClass(std::list<OObject*>& out, const OClass* cls, bool exactFirst);
     /// Whether a single object field holds `obj`; arrays are not searched.
     bool hasObject(const OObject* obj, bool deep);

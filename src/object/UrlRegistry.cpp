@@ -1,5 +1,6 @@
 #include "object/UrlRegistry.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "object/OObject.h"
@@ -25,15 +26,21 @@ void setObjUrl(OObject* obj, const String& url) {
 }
 
 void addRefObj(OObject* obj) {
-    assert(!getRefObjMap().contains(obj->getUrl()));
     getRefObjects().push_back(obj);
+    assert(getRefObjMap().find(obj->getUrl()) == getRefObjMap().end());
     getRefObjMap()[obj->getUrl()] = obj;
 }
 
 void removeRefObj(OObject* obj) {
-    assert(OObject::findByUrl(obj->getUrl()) == obj);
-    getRefObjMap().erase(obj->getUrl());
-    getRefObjects().remove(obj);
+    {
+        const auto it = getRefObjMap().find(obj->getUrl());
+        assert(it != getRefObjMap().end());
+        // Another object may be shared under a URL that this one only carries.
+        if (it != getRefObjMap().end() && it->second == obj) getRefObjMap().erase(it);
+    }
+    const auto it = std::ranges::find(getRefObjects(), obj);
+    assert(it != getRefObjects().end());
+    if (it != getRefObjects().end()) getRefObjects().erase(it);
 }
 
 OObject* OObject::findByUrl(const String& url) {
@@ -44,7 +51,7 @@ OObject* OObject::findByUrl(const String& url) {
 int OObject::findByClass(std::list<OObject*>& out, const OClass* cls, bool exactFirst) {
     out.clear();
     for (OObject* obj : getRefObjects()) {
-        if ((exactFirst && obj->getClass() == cls) || obj->isA(cls)) out.push_back(obj);
+        if (exactFirst ? obj->getClass() == cls : obj->isA(cls)) out.push_back(obj);
     }
     return static_cast<int>(out.size());
 }

@@ -33,6 +33,8 @@ TEST_F(ObjectFiles, AFileIsSharedForAsLongAsItsObjectLives) {
     EXPECT_NE(imported.pointer(), first.pointer());
     std::list<OObject*> shared;
     EXPECT_EQ(OObject::findByClass(shared, &Abcde::_CLASS, false), 1);
+    EXPECT_EQ(OObject::findByClass(shared, &Abcde::_CLASS, true), 0) << "the crate is no plain Abcde";
+    EXPECT_EQ(OObject::findByClass(shared, &Crate::_CLASS, true), 1);
 
     first = nullptr;
     EXPECT_FALSE(OObject::findByUrl("a.xml"));
