@@ -153,7 +153,8 @@ CElement* CLConfig::loadLBuffer(const char* buffer, std::size_t length, const st
     if (luaL_loadbuffer(state.get(), buffer, length, chunkName.c_str()) == 0) {
         lua_pcall(state.get(), 0, 0, 0);
     } else {
-        std::printf("Error: %s\n", lua_tostring(state.get(), -1));
+        const char* message = lua_tostring(state.get(), -1);
+        std::printf("Error: %s", message ? message : "");
     }
     lua_pushvalue(state.get(), LUA_GLOBALSINDEX);
     release();

@@ -107,12 +107,14 @@ void Translation::intToString(std::string& out, int value) {
 
 void Translation::realToString(std::string& out, float value, int digits) {
     constexpr int kMaxDigits = 4;
-    if (digits == -1) {
-        out = formatText("%f", value);
-    } else if (digits == 0) {
-        out = intToString(static_cast<int>(value));
-    } else if (digits > 0) {
-        out = formatText("%0.*f", std::min(digits, kMaxDigits), value);
+    if (digits < -1) return;
+    switch (std::min(digits, kMaxDigits)) {
+        case -1: out = formatText("%f", value); break;
+        case 0: out = intToString(static_cast<int>(value)); break;
+        case 1: out = formatText("%0.1f", value); break;
+        case 2: out = formatText("%0.2f", value); break;
+        case 3: out = formatText("%0.3f", value); break;
+        default: out = formatText("%0.4f", value); break;
     }
 }
 
