@@ -286,11 +286,12 @@ void SelectLevelLayer::moveTable(int bigLevel) {
     float start = 0;
     for (int chapter = 1; chapter < bigLevel; ++chapter) {
         if (const std::vector<SelectLevelData>* stages = findValue(stages_, chapter))
-            start += static_cast<float>(stages->size() / 2) * kCellSize.width;
+            start += static_cast<float>(pagesOf(*stages) * kColumnsPerPage) * kCellSize.width;
     }
     TableView& upper = *rows_.front();
-    const int distance = std::abs(static_cast<int>(upper.getContentOffset().x + start));
-    upper.setContentOffsetInDuration({-start, 0}, static_cast<float>(distance / kJumpSpeed));
+    // In whole seconds, so a jump shorter than the speed takes none.
+    const int seconds = std::abs(static_cast<int>(upper.getContentOffset().x + start)) / kJumpSpeed;
+    upper.setContentOffsetInDuration({-start, 0}, static_cast<float>(seconds));
 }
 
 }  // namespace lanehold
