@@ -83,7 +83,7 @@ public:
     void loadingTrapUpgradeSelectLayer() {}
     void loadingTrapUpgradeLayer() {}
     void loadingThemeSelectLayer() {}
-    // These three build their screens, but nothing calls the one that calls them.
+    // `loadingWin` builds the start menu and the level and difficulty selection, and nothing calls it.
     void loadingWin();
     void loadingSelectLevelLayer();
     void loadingSeclectDifficultyLayer();
