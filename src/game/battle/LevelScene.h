@@ -83,6 +83,11 @@ public:
     void loadingTrapUpgradeSelectLayer() {}
     void loadingTrapUpgradeLayer() {}
     void loadingThemeSelectLayer() {}
+    // `loadingWin` builds the start menu and the level and difficulty selection, and nothing calls it.
+    void loadingWin();
+    void loadingSelectLevelLayer();
+    void loadingSeclectDifficultyLayer();
+    void loadingStartLayer();
 
     /// Starts the way from the lobby into the current level.
     void lobbyPlayClose();
@@ -173,7 +178,13 @@ public:
 
     // What only dormant screens ask for; the sources are in dormant/. Such a screen answers once it is a child.
 
-    void setStartLayerShow(bool /*show*/) {}
+    void setStartLayerShow(bool show);
+    /// Shows the level selection, whatever `show` says, back at its first chapter.
+    void setSelectLevelLayerShow(bool show, int bigLevel);
+    void setSelectDifficultyLayerShow(int bigLevel, int smallLevel);
+    /// Closes the level and difficulty selection. Nothing starts the stage that they chose.
+    void battleLevel(int bigLevel, int smallLevel, int difficulty);
+    void initGameLevel() {}
     void setTrapLockDescriptionShow(const std::string& /*trapId*/) {}
     void setTrapUpgradeSelectLayerShow(bool show);
     void setTrapUpgradeLayerShow(const std::string& trapId);

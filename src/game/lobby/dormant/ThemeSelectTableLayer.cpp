@@ -43,7 +43,7 @@ ThemeSelectTableLayer::ThemeSelectTableLayer() : ColorLayer(kVeil) {
 }
 
 void ThemeSelectTableLayer::initData(ConfigManager* config, ResourceManager* resources, LevelScene* scene,
-                                     Node* levelLayer) {
+                                     LevelLayer* levelLayer) {
     if (!softAssert(config && resources, "TrapTableViewLayer configManager or ResourceManager is null")) return;
     config_ = config;
     resources_ = resources;

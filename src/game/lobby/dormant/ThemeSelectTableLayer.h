@@ -7,6 +7,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
+#include "game/battle/dormant/LevelLayer.h"
 
 namespace lanehold {
 
@@ -26,7 +27,7 @@ public:
     ThemeSelectTableLayer();
 
     /// Builds the screen, hidden.
-    void initData(ConfigManager* config, ResourceManager* resources, LevelScene* scene, Node* levelLayer);
+    void initData(ConfigManager* config, ResourceManager* resources, LevelScene* scene, LevelLayer* levelLayer);
     /// Puts `current` before the other themes.
     void reloadTable(const std::string& current);
     bool isCurFloorTheme(const std::string& id) const { return !themes_.empty() && themes_.front() == id; }
@@ -63,7 +64,7 @@ private:
     ConfigManager* config_ = nullptr;
     ResourceManager* resources_ = nullptr;
     LevelScene* scene_ = nullptr;
-    Node* levelLayer_ = nullptr;
+    LevelLayer* levelLayer_ = nullptr;
     std::function<void()> callback_;
 
     std::vector<std::string> themes_;

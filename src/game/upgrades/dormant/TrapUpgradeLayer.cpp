@@ -68,12 +68,15 @@ LayoutHandler TrapUpgradeLayer::resolveTimelineCall(std::string_view name) {
         name, {{"onShowAnim", &TrapUpgradeLayer::onShowAnim}, {"onCloseAnim", &TrapUpgradeLayer::onCloseAnim}});
 }
 
-void TrapUpgradeLayer::initData(Node* levelLayer, LevelScene* scene, ResourceManager* resources,
+void TrapUpgradeLayer::initData(LevelLayer* levelLayer, LevelScene* scene, ResourceManager* resources,
                                 ConfigManager* config) {
     levelLayer_ = levelLayer;
     scene_ = scene;
     resources_ = resources;
     config_ = config;
+    softAssert(nextLabel_ && nameLabel_ && titleLabel_ && levelLabel_ && instructionLabel_ && priceLabel_ &&
+                   levelUpButton_ && lockButton_ && highestMark_,
+               "the trap upgrade screen lacks a member");
     showText(bubbleProgressTitle_, localText("trapUpagerdeProgressTitle"));
     showText(bubbleTitle_, localText("trapUnLockBubbleTitle"));
     setLockBubbleShow(false);
@@ -133,10 +136,10 @@ void TrapUpgradeLayer::showLevel(const Track& track, int level) {
     showText(levelLabel_, formatText("%d/%zu", level, track.size()));
 
     cooldownLock_ = isCooldownLock();
-    const bool locked =
-        (level == 1 && calUnLockState(current->requirement)) || (next && calUnLockState(next->requirement));
-    setLevelUpState(!next, cooldownLock_, locked);
-    if (!next || locked) return;
+    // At level 1 the trap's own first level may still be locked; otherwise the next one decides.
+    unlockLock_ = (level == 1 && calUnLockState(current->requirement)) || (next && calUnLockState(next->requirement));
+    setLevelUpState(!next, cooldownLock_, unlockLock_);
+    if (!next || unlockLock_) return;
     upgradePrice_ = next->upgradePrice;
     showText(priceLabel_, std::to_string(upgradePrice_));
 }

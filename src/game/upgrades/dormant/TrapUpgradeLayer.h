@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/dormant/LevelLayer.h"
 #include "game/config/TrapUpgradeConfig.h"
 #include "game/core/UISoundEffect.h"
 #include "game/shell/UIBase.h"
@@ -30,7 +31,7 @@ public:
 
     bool init() override;
     /// Once, after loading. It hides the screen.
-    void initData(Node* levelLayer, LevelScene* scene, ResourceManager* resources, ConfigManager* config);
+    void initData(LevelLayer* levelLayer, LevelScene* scene, ResourceManager* resources, ConfigManager* config);
     /// Chooses the trap and reads its levels; filling a page comes next.
     void initShow(const std::string& trapId);
     void initGradeData() { fillPage(Page_Attack); }
@@ -99,7 +100,7 @@ private:
     BitmapLabel* bubbleProgressTitle_ = nullptr;
     BitmapLabel* bubbleProgress_ = nullptr;
 
-    Node* levelLayer_ = nullptr;
+    LevelLayer* levelLayer_ = nullptr;
     LevelScene* scene_ = nullptr;
     ResourceManager* resources_ = nullptr;
     ConfigManager* config_ = nullptr;
@@ -110,6 +111,8 @@ private:
     int upgradePrice_ = 0;
     int upgradeCooldown_ = 0;
     bool cooldownLock_ = false;
+    /// The condition of the level that the page needs is not met.
+    bool unlockLock_ = false;
     bool atMaxLevel_ = false;
 };
 

@@ -34,13 +34,11 @@ constexpr float kCooldownTickSeconds = 1;
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
-constexpr int kMinutesPerGem = 5;
 constexpr int kUnitsShown = 2;
 
-int priceOfEnding(int remainSeconds) {
-    const int minutes = (remainSeconds + kMinute - 1) / kMinute;
-    return (minutes + kMinutesPerGem - 1) / kMinutesPerGem;
-}
+/// How deep the rows' notifications are nested, over all selectors: the echo of a copied offset is followed once.
+int couplingDepth = 0;
+constexpr int kMaxCouplingDepth = 1;
 
 /// The largest units that are not zero.
 std::string remainingText(int seconds) {
@@ -83,12 +81,15 @@ LayoutHandler TrapUpgradeSelectLayer::resolveMenuHandler(std::string_view name) 
                                 {"onFreeItem", &TrapUpgradeSelectLayer::doNothing}});
 }
 
-void TrapUpgradeSelectLayer::initData(Node* levelLayer, LevelScene* scene, ResourceManager* resources,
+void TrapUpgradeSelectLayer::initData(LevelLayer* levelLayer, LevelScene* scene, ResourceManager* resources,
                                       ConfigManager* config) {
     levelLayer_ = levelLayer;
     scene_ = scene;
     resources_ = resources;
     config_ = config;
+    softAssert(panel_ && cooldownTitle_ && cooldownTime_ && cooldownPrice_ && cooldownButton_ && progressFrame_ &&
+                   runningPicture_ && readyPicture_ && readyIcon_,
+               "the trap upgrade selector lacks a member");
 
     loadTrapData();
     trapCount_ = static_cast<int>(traps_.size());
@@ -215,10 +216,10 @@ TableViewCell* TrapUpgradeSelectLayer::cellForIndex(TableView& table, int index)
 
 void TrapUpgradeSelectLayer::tableScrolled(TableView& table) {
     TableView* other = &table == rows_.front() ? rows_.back() : rows_.front();
-    if (!other || couplingRows_) return;
-    couplingRows_ = true;
+    if (!other || couplingDepth > kMaxCouplingDepth) return;
+    ++couplingDepth;
     other->setContentOffset(table.getContentOffset());
-    couplingRows_ = false;
+    --couplingDepth;
 }
 
 void TrapUpgradeSelectLayer::cellTouched(TableView&, TableViewCell& cell) {
@@ -233,40 +234,49 @@ void TrapUpgradeSelectLayer::cellTouched(TableView&, TableViewCell& cell) {
 
 // The cooldown
 
+// A gem for each started few minutes.
+int TrapUpgradeSelectLayer::priceOfEnding(int remainSeconds) const {
+    const int minutes = (remainSeconds + kMinute - 1) / kMinute;
+    return (minutes + minutesPerGem_ - 1) / minutesPerGem_;
+}
+
 int TrapUpgradeSelectLayer::calRemainCooldownTime() const {
     return static_cast<int>(scene_->getPlayerInfo()->trapNextUpgradeTime.getValue() - wallClock::seconds());
 }
 
 void TrapUpgradeSelectLayer::initCooldownTime() {
-    if (!scene_->isInTrapUpgreadeCooldownTime()) {
-        showReady();
+    cooldownLength_ = scene_->getPlayerInfo()->trapUpgradeCooldownTime.getValue();
+    if (const int remaining = calRemainCooldownTime(); cooldownLength_ > 0 && remaining > 0) {
+        setCooldownState(false, remaining);
+        schedule(kCooldownTimer, kCooldownTickSeconds, [this](float dt) { updateCooldownTime(dt); });
         return;
     }
-    cooldownLength_ = scene_->getPlayerInfo()->trapUpgradeCooldownTime.getValue();
-    setCooldownState(false, calRemainCooldownTime());
-    schedule(kCooldownTimer, kCooldownTickSeconds, [this](float dt) { updateCooldownTime(dt); });
+    scene_->getPlayerInfo()->trapUpgradeCooldownTime.setValue(0);
+    stopCooldown();
 }
 
 void TrapUpgradeSelectLayer::updateCooldownTime(float dt) {
     logLine("%f", static_cast<double>(dt));
     if (const int remaining = calRemainCooldownTime(); remaining > 0) {
         setCooldownState(false, remaining);
-    } else {
-        showReady();
-        scene_->refreshTrapUpgradeCD();
+        return;
     }
+    unschedule(kCooldownTimer);
+    scene_->getPlayerInfo()->trapUpgradeCooldownTime.setValue(0);
+    scene_->refreshTrapUpgradeCD();
+    stopCooldown();
 }
 
+// The scene pays, ends the cooldown and refreshes an open upgrade screen.
 void TrapUpgradeSelectLayer::onCooldownItem() {
     const int price = priceOfEnding(calRemainCooldownTime());
     if (scene_->getDiamond() < price) return;
     scene_->clearUpgradeTrapCooldownTime(price);
-    showReady();
+    stopCooldown();
 }
 
-void TrapUpgradeSelectLayer::showReady() {
+void TrapUpgradeSelectLayer::stopCooldown() {
     unschedule(kCooldownTimer);
-    scene_->getPlayerInfo()->trapUpgradeCooldownTime.setValue(0);
     cooldownLength_ = 0;
     setCooldownState(true, 0);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/TableView.h"
+#include "game/battle/dormant/LevelLayer.h"
 #include "game/config/TrapUpgradeConfig.h"
 #include "game/shell/UIBase.h"
 
@@ -44,7 +45,7 @@ public:
 
     bool init() override;
     /// Once, after loading. It hides the screen.
-    void initData(Node* levelLayer, LevelScene* scene, ResourceManager* resources, ConfigManager* config);
+    void initData(LevelLayer* levelLayer, LevelScene* scene, ResourceManager* resources, ConfigManager* config);
     void reloadData();
     void loadTrapData();
     void setdiamondNum(int gems);
@@ -85,7 +86,8 @@ private:
     void buildProgressBar();
     void buildRows(Size panelSize);
     void reloadRows();
-    void showReady();
+    int priceOfEnding(int remainSeconds) const;
+    void stopCooldown();
 
     void onCooldownItem();
     void onCloseItem();
@@ -106,7 +108,7 @@ private:
     /// The top row, then the bottom one.
     std::array<TableView*, kRowCount> rows_{};
 
-    Node* levelLayer_ = nullptr;
+    LevelLayer* levelLayer_ = nullptr;
     LevelScene* scene_ = nullptr;
     ResourceManager* resources_ = nullptr;
     ConfigManager* config_ = nullptr;
@@ -116,8 +118,8 @@ private:
     std::vector<std::string> gridOrder_;
     int trapCount_ = 1;
     int cooldownLength_ = 0;
-    /// While one row is being moved after the other, whose echo must not be followed.
-    bool couplingRows_ = false;
+    /// Each gem ends this many minutes of the cooldown, or what is begun of them.
+    int minutesPerGem_ = 5;
 };
 
 }  // namespace lanehold

@@ -8,6 +8,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/lobby/dormant/StartLayer.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/support/FixtureScreenTest.h"
 #include "game/support/Sight.h"
@@ -177,6 +178,25 @@ TEST_F(TrapUpgrade, TheGridShowsEachTrapAsTheProfileHasIt) {
     EXPECT_FALSE(screen->isVisible()) << "a locked trap";
     tapButton("onCloseItem");
     EXPECT_FALSE(selector->isVisible());
+}
+
+TEST_F(TrapUpgrade, TheStartMenuOpensTheSelectorAndClosingItBringsTheMenuBack) {
+    ConfigManager::shared()->loadTrapUpgradeConfig("traps/tracks.csv");
+    build();
+    writeLayout("StartLayer", R"(kit.button { class = "ControlButton", member = "upgradeItem", handler = "onUpgradeUp",
+                                              sound = false, icon = "star", at = { 480, 320 } })");
+    levelScene().loadingStartLayer();
+    auto* menu = find<StartLayer>();
+    ASSERT_TRUE(menu);
+    levelScene().setStartLayerShow(true);
+    tapButton("onUpgradeUp");
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(selector->isVisible());
+    ASSERT_TRUE(cellOf("a"));
+
+    tapButton("onCloseItem");
+    EXPECT_FALSE(selector->isVisible());
+    EXPECT_TRUE(menu->isVisible());
 }
 
 TEST_F(TrapUpgrade, TheRowsScrollAsOneAndTheGapAtTheEndIgnoresTaps) {
