@@ -185,7 +185,20 @@ public:
     /// Closes the level and difficulty selection. Nothing starts the stage that they chose.
     void battleLevel(int bigLevel, int smallLevel, int difficulty);
     void initGameLevel() {}
-    void setTrapLockDescriptionShow(const std::string& /*trapId*/) {}
+    /// The battle figures' panel, hidden, and with its pause button hidden.
+    void loadingGameBattleDataLayer();
+    void loadingTrapLockDescriptionLayer();
+    /// Describes the trap's lock in the popup and shows it, without the popup's opening timeline.
+    void setTrapLockDescriptionShow(const std::string& trapId);
+    /// The building upgrade buttons of the bottom-left corner, hidden.
+    void loadingLowerLeftFloatWinLayer();
+    /// Shows the build bubble at a point of the scene, making it the first time.
+    void setTrapBuildBubbleShow(Vec2 point);
+    /// Where the countdown of a level's opening ends. The ready-go opens every level, so there is nothing to do.
+    void startLevel();
+    /// The bubble over a built trap offers these, but buildings are neither sold nor moved.
+    void sellTrap() {}
+    void beginMoveTrap() {}
     void setTrapUpgradeSelectLayerShow(bool show);
     void setTrapUpgradeLayerShow(const std::string& trapId);
     bool isInTrapUpgreadeCooldownTime() const;

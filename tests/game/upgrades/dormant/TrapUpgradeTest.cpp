@@ -8,6 +8,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/hud/dormant/TrapLockDescriptionLayer.h"
 #include "game/lobby/dormant/StartLayer.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/support/FixtureScreenTest.h"
@@ -197,6 +198,18 @@ TEST_F(TrapUpgrade, TheStartMenuOpensTheSelectorAndClosingItBringsTheMenuBack) {
     tapButton("onCloseItem");
     EXPECT_FALSE(selector->isVisible());
     EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(TrapUpgrade, ALockedTrapOpensThePopupThatSaysWhatUnlocksIt) {
+    writeLayout("TrapLockDescriptionLayer", R"(kit.ink { member = "unlockContent", at = { 480, 320 } })");
+    levelScene().loadingTrapLockDescriptionLayer();
+    openSelector();
+    tapGrid(0, 1);
+    auto* popup = find<TrapLockDescriptionLayer>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_THAT(sight::texts(*popup), ElementsAre("Win once"));
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(TrapUpgrade, TheRowsScrollAsOneAndTheGapAtTheEndIgnoresTaps) {
