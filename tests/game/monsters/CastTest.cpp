@@ -124,6 +124,29 @@ TEST_F(Casts, AShieldBlocksAndPushesUntilItsBearerIsThrown) {
     EXPECT_FALSE(isUseShieldForMonster(1, bearer));
 }
 
+TEST_F(Casts, AShieldIsRaisedAgainOnlyWhenItsCooldownIsOver) {
+    auto& shield = give<SkillShieldConfig>();
+    shield.distance = 2;
+    shield.monsterCareer = {1};
+    caster.attackDistance = 1;
+    const Monster* bearer = spawn(caster, TT_Player, 500);
+    Monster* enemy = spawn(dummy, TT_Enemy, 550);
+
+    std::vector<float> raised;
+    while (now() < 7) {
+        const MonsterState before = bearer->getState();
+        step();
+        if (bearer->getState() == CastStart && before != CastStart) raised.push_back(now());
+        // Every push moves it away; keep it within reach for the whole test.
+        enemy->setPositionX(550);
+    }
+    ASSERT_EQ(raised.size(), 3U);
+    for (std::size_t cast = 1; cast < raised.size(); ++cast) {
+        EXPECT_GE(raised[cast] - raised[cast - 1], 3.0f);
+        EXPECT_LT(raised[cast] - raised[cast - 1], 3.2f);
+    }
+}
+
 TEST_F(Casts, AUnitKilledAsItsWindUpEndsRaisesNoShield) {
     auto& shield = give<SkillShieldConfig>();
     shield.distance = 2;
