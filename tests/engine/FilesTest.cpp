@@ -79,8 +79,10 @@ TEST_F(Files, DamagedPropertyListsAreRefused) {
     std::string deep = "<plist>";
     for (int i = 0; i < 100000; ++i) deep += "<dict a='</'><!--</dict>-->";
     writeFile("deep.plist", deep);
-    EXPECT_FALSE(readPropertyList("deep.plist"));
-    EXPECT_TRUE(log.has("deep.plist"));
+    for (const char* path : {"deep.plist", "absent.plist"}) {
+        EXPECT_FALSE(readPropertyList(path));
+        EXPECT_TRUE(log.has(path));
+    }
 }
 
 TEST(Unicode, ConvertsEveryLengthAndSkipsWhatIsBroken) {

@@ -67,6 +67,7 @@ TEST_F(Drawing, ChildrenDrawByZThenInOrderAdded) {
     expectPixels({{{90, 150}, kRed}, {{110, 150}, kWhite}, {{160, 110}, kGreen}, {{190, 110}, kBlue}});
     raised->setZOrder(1);
     expectPixels({{{190, 110}, kYellow}});
+    EXPECT_EQ(parent->getChildren()[1], raised) << "a walk of the children sees them in the order added";
 }
 
 TEST_F(Drawing, TintAndOpacityReachChildrenOnlyByCascade) {
@@ -119,6 +120,15 @@ TEST_F(Drawing, AMaskKeepsOnlyWhatItCovers) {
     mask->visit(canvas);
     target->end();
     expectPixels({{{70, 110}, kRed}, {{130, 110}, kGreen}, {{70, 90}, kBlue}});
+}
+
+TEST_F(Drawing, SmoothedEdgesFadeWithoutAFringe) {
+    // White beside a clear pixel that still holds red: stretched, the colour between them must only fade out.
+    writePicture("edge.png", 2, 1, {withOpacity(kWhite, kOpaque), withOpacity(kRed, 0)});
+    Sprite* edge = add(Sprite::createWithFile("edge.png"));
+    edge->setPosition(300, 300);
+    edge->setScale(100);
+    expectPixels({{{250, 300}, kWhite}, {{300, 300}, {126, 126, 126}}, {{350, 300}, kBlack}});
 }
 
 TEST_F(Drawing, ACrowdFromOneTextureIsOneDrawCall) {
