@@ -174,6 +174,12 @@ public:
     // What only dormant screens ask for; the sources are in dormant/. Such a screen answers once it is a child.
 
     void setStartLayerShow(bool /*show*/) {}
+    /// That overlay has nothing to hide: its continue button changes nothing.
+    void setPauseDemoLayerShow(bool /*show*/) {}
+    /// Puts the exit panel in the upper-left corner, and starts the music while it is on.
+    void createEndGameLayer();
+    /// Leaves this scene for the one beneath; without one, the game ends.
+    void exitGame();
     void setTrapLockDescriptionShow(const std::string& /*trapId*/) {}
     void setTrapUpgradeSelectLayerShow(bool show);
     void setTrapUpgradeLayerShow(const std::string& trapId);
