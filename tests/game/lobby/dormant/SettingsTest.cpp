@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/View.h"
 #include "engine/ui/Button.h"
 #include "game/config/ConfigManager.h"
 #include "game/lobby/dormant/AboutGameLayer.h"
@@ -37,7 +38,9 @@ constexpr const char* kSettingsLayout = R"(
     },
 )";
 
+/// Drawn for the design width.
 constexpr const char* kHelperLayout = R"(
+    size = { 960, 640 },
     kit.shade(),
     kit.heading { text = "How to play", at = kit.CENTRE },
 )";
@@ -155,8 +158,12 @@ TEST_F(Settings, EachPopupIsModalWhileShown) {
 }
 
 TEST_F(Settings, TheHelpOverlayClosesAtTheEndOfATouchThatBeganOnIt) {
+    view().resize({1200, 640});
+    view().fitDesignToHeight(View::kDefaultDesignSize);
     auto* help = open<HelperLayer>("HelperLayer", kHelperLayout);
-    EXPECT_EQ(help->getScaleX(), 1) << "the window is as wide as the design";
+    EXPECT_FLOAT_EQ(help->getScaleX(), 1.25f);
+    EXPECT_EQ(help->getScaleY(), 1);
+    EXPECT_EQ(help->boundingBox().width, 1200);
     press({300, 300});
     step();
     help->setShow(true);
@@ -167,7 +174,7 @@ TEST_F(Settings, TheHelpOverlayClosesAtTheEndOfATouchThatBeganOnIt) {
     press({300, 300});
     step();
     EXPECT_TRUE(help->isVisible());
-    release({600, 100});
+    release({1100, 100});
     step();
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(HelperLayer::shared(), help);
