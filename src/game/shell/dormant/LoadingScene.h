@@ -11,6 +11,7 @@ class ResourceManager;
 class LoadingScene : public Layer {
 public:
     static LoadingScene* create(ResourceManager* manager, Node* levelLayer);
+    using Layer::init;
     /// Reads every sprite-sheet pack into the manager.
     bool init(ResourceManager* manager);
 
