@@ -199,6 +199,12 @@ public:
     /// The bubble over a built trap offers these, but buildings are neither sold nor moved.
     void sellTrap() {}
     void beginMoveTrap() {}
+    /// That overlay has nothing to hide: its continue button changes nothing.
+    void setPauseDemoLayerShow(bool /*show*/) {}
+    /// Puts the exit panel in the upper-left corner, and starts the music while it is on.
+    void createEndGameLayer();
+    /// Leaves this scene for the one beneath; without one, the game ends.
+    void exitGame();
     void setTrapUpgradeSelectLayerShow(bool show);
     void setTrapUpgradeLayerShow(const std::string& trapId);
     bool isInTrapUpgreadeCooldownTime() const;

@@ -37,6 +37,8 @@ struct SmallImageInfo {
 class ResourceManager {
 public:
     static ResourceManager* shared();
+    /// The game's is `shared()`; a screen may keep one of its own, apart from it.
+    ResourceManager();
 
     void addTexture(const std::string& texturePath);
     /// Ignored unless the texture is loaded and its path contains ".pkg". A later image replaces one of the same key.
@@ -73,7 +75,6 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    ResourceManager();
     const SmallImageInfo& imageOrFallback(std::string_view key) const;
 
     ByName<SmallImageInfo> images_;

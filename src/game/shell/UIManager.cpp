@@ -33,6 +33,7 @@
 #include "game/results/PauseLayer.h"
 #include "game/shell/LoadingLayer.h"
 #include "game/shell/UILoader.h"
+#include "game/shell/dormant/Charging.h"
 #include "game/upgrades/FinishCoolDownLayer.h"
 #include "game/upgrades/GamblingMachine.h"
 #include "game/upgrades/LockPayLayer.h"
@@ -87,6 +88,7 @@ bool UIManager::init() {
     loaders_->add("PauseLayer", UILoader<PauseLayer>::loader());
     loaders_->add("HelpLayer", UILoader<HelpLayer>::loader());
     loaders_->add("UIBarrack", UILoader<UIBarrack>::loader());
+    loaders_->add("Charging", UILoader<Charging>::loader());
     loaders_->add("FinishCoolDownLayer", UILoader<FinishCoolDownLayer>::loader());
     loaders_->add("SoldierLvUpLayer", UILoader<SoldierLvUpLayer>::loader());
     loaders_->add("InGameTowerIcon", UILoader<InGameTowerIcon>::loader());

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 #include "game/core/ResourceManager.h"
+#include "game/hud/HudGeometry.h"
 
 namespace lanehold::widgets {
 namespace {
@@ -17,8 +20,8 @@ Widget* place(Widget* widget, Node& parent, Vec2 position, int zOrder) {
     return widget;
 }
 
-Sprite* createLook(std::string_view picture) {
-    return picture.empty() ? nullptr : ResourceManager::shared()->createSpriteByImagePath(picture);
+Sprite* createLook(const ResourceManager& resources, std::string_view picture) {
+    return picture.empty() ? nullptr : resources.createSpriteByImagePath(picture);
 }
 
 }  // namespace
@@ -39,9 +42,21 @@ Menu* addMenu(Node& parent, Vec2 position, int zOrder) {
 }
 
 MenuItem* addButton(Menu& menu, const ButtonLooks& looks, std::function<void()> onPress) {
-    MenuItem* button = MenuItem::create(createLook(looks.normal), createLook(looks.pressed), createLook(looks.disabled),
-                                        [onPress = std::move(onPress)](Node*) { onPress(); });
+    return addButton(menu, *ResourceManager::shared(), looks, std::move(onPress));
+}
+
+MenuItem* addButton(Menu& menu, const ResourceManager& resources, const ButtonLooks& looks,
+                    std::function<void()> onPress) {
+    MenuItem* button =
+        MenuItem::create(createLook(resources, looks.normal), createLook(resources, looks.pressed),
+                         createLook(resources, looks.disabled), [onPress = std::move(onPress)](Node*) { onPress(); });
     return place(button, menu, {}, 0);
+}
+
+bool takesTouchInside(const Layer& layer, const Touch& touch, const char* trace) {
+    if (!layer.isVisible() || !layer.isTouchEnabled() || !isStrictlyInside(&layer, touch.getLocation())) return false;
+    logLine("%s", trace);
+    return true;
 }
 
 void offer(Button* button, bool offered) {

@@ -9,10 +9,13 @@ namespace lanehold {
 
 class BitmapLabel;
 class Button;
+class Layer;
 class Menu;
 class MenuItem;
 class Node;
+class ResourceManager;
 class Sprite;
+class Touch;
 
 /// The pieces of the screens that are built in code instead of read from a layout. Pictures are keys of the
 /// `ResourceManager`.
@@ -39,6 +42,13 @@ BitmapLabel* addLabel(Node& parent, std::string_view font, Vec2 position, int zO
 Menu* addMenu(Node& parent, Vec2 position, int zOrder = 0);
 /// At the menu's position.
 MenuItem* addButton(Menu& menu, const ButtonLooks& looks, std::function<void()> onPress);
+/// The same, with the pictures of another manager than the game's.
+MenuItem* addButton(Menu& menu, const ResourceManager& resources, const ButtonLooks& looks,
+                    std::function<void()> onPress);
+
+/// For a layer that takes the touches that begin strictly inside it while it is visible and touch-enabled: whether
+/// it takes this one. A touch that it takes writes `trace` to the log.
+bool takesTouchInside(const Layer& layer, const Touch& touch, const char* trace);
 
 /// Shows and enables, or hides and disables. Skips a null button.
 void offer(Button* button, bool offered);
