@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "pilot/Campaign.h"
+#include "pilot/ContentCheck.h"
 #include "pilot/Script.h"
 #include "platform/Process.h"
 
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     battle->add_option("stage", stage)->required();
     battle->add_flag("--for-stars", forStars, "Play for the star conditions");
     battle->add_option("--seed", options.seed, "Vary the player's pace");
+
+    command("check-content", "Report every broken link of the content",
+            [&](std::FILE* out) { return runContentCheck(settings, out); });
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);
