@@ -9,7 +9,9 @@
 #include "game/battle/RoadLevelLayer.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/Utility.h"
+#include "game/hud/HUD.h"
 #include "game/lobby/HelpLayer.h"
+#include "game/lobby/MapMarker.h"
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/results/PauseLayer.h"
@@ -32,8 +34,15 @@ constexpr float kTitleSeconds = 2.5f;
 /// The screens that the lobby opens wait until the tutorials are behind the player.
 constexpr int kLobbyScreensFromStage = 7;
 constexpr int kPauseFromStage = 6;
-/// A stage that an idle player loses, for the screen of a loss.
-constexpr int kStageToLose = 3;
+/// Stages that an idle player loses, one of each region, for the screen of a loss and the ends of each lane.
+constexpr int kStagesToLose[] = {3, 8, 13, 18};
+constexpr float kLaneEndsAfterSeconds = 5;
+
+/// The lobby comes back at the last flag; the map is dragged back to its start along a strip that holds no marker and
+/// no button.
+constexpr float kMapDragY = 545;
+constexpr float kMapDragLength = 640;
+constexpr int kMostMapPictures = 12;
 
 int currentStage() {
     return PlayerInfo::shared()->battleLevel->smallLevel;
@@ -50,8 +59,11 @@ bool Shots::take() {
     CampaignOptions options;
     options.watcher = [this](Moment moment) { watch(moment); };
     Campaign campaign(pilot_, options);
-    if (!campaign.play() || !loseAStage()) return false;
-    saveNow("lobby-at-the-end");
+    if (!campaign.play()) return false;
+    for (const int stage : kStagesToLose) {
+        if (!loseStage(stage)) return false;
+    }
+    visitMap();
     return !failed_;
 }
 
@@ -70,6 +82,7 @@ void Shots::watch(Moment moment) {
         case Moment::Tutorial: return save("tutorial", 8);
         case Moment::Talk: return save("talk", 4);
         case Moment::Fight:
+            if (isLosing_ && RoadLevelLayer::shared()->getLevelBattleTime() >= kLaneEndsAfterSeconds) visitLaneEnds();
             if (RoadLevelLayer::shared()->getLevelBattleTime() < kBattleSeconds) return;
             save("battle");
             if (!hasPaused_ && currentStage() >= kPauseFromStage) visitPause();
@@ -148,12 +161,37 @@ void Shots::visitPause() {
     pilot_.run(kSettleSeconds);
 }
 
-bool Shots::loseAStage() {
-    Tactics idle = Tactics::plain(kStageToLose);
+bool Shots::loseStage(int stage) {
+    Tactics idle = Tactics::plain(stage);
     idle.fights = false;
+    isLosing_ = true;
     const std::optional<BattleReport> report =
-        BattlePlayer(pilot_, idle, [this](Moment moment) { watch(moment); }).play(kStageToLose);
+        BattlePlayer(pilot_, idle, [this](Moment moment) { watch(moment); }).play(stage);
+    isLosing_ = false;
     return report && !report->won;
+}
+
+void Shots::visitLaneEnds() {
+    const std::string key = formatText("stage%02d-lane", currentStage());
+    if (taken_[key]++ > 0) return;
+    for (const auto& [end, name] : {std::pair{1.0f, "right"}, {0.0f, "left"}}) {
+        pilot_.tap(HUD::shared()->getRadarPoint(end));
+        pilot_.run(kSettleSeconds);
+        saveNow(key + "-" + name);
+    }
+}
+
+void Shots::visitMap() {
+    const float middle = winSize().width / 2;
+    pilot_.run(kSettleSeconds);
+    for (int picture = 1; picture <= kMostMapPictures; ++picture) {
+        saveNow(formatText("map-%d", picture));
+        const MapMarker* first = findMarker(1);
+        if (first && tapPointOf(*first).x > 0) return;
+        pilot_.drag({middle - kMapDragLength / 2, kMapDragY}, {middle + kMapDragLength / 2, kMapDragY},
+                    kSettleSeconds / 2);
+        pilot_.run(kSettleSeconds);
+    }
 }
 
 bool runShots(PilotSettings settings, const std::string& folder, std::FILE* out) {

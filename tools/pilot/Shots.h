@@ -11,8 +11,9 @@
 namespace lanehold {
 
 /// Plays the campaign from a new profile, as `campaign` does, and saves a picture of every screen that a player meets
-/// on the way, and of every stage in mid-battle; then loses a stage for the screen of a loss. Pictures are numbered in
-/// the order taken and named after the stage and the screen: "042-stage07-battle.png".
+/// on the way, and of every stage in mid-battle; then loses a stage of each region, for the screen of a loss and the
+/// ends of its lane, and pans over the map. Pictures are numbered in the order taken and named after the stage and the
+/// screen: "042-stage07-battle.png".
 class Shots {
 public:
     /// A stage's battle is taken once it has run so long.
@@ -35,7 +36,10 @@ private:
     void visitHelp();
     void visitEarlyUnlock();
     void visitPause();
-    bool loseAStage();
+    /// From a battle that nobody fights, by the radar.
+    void visitLaneEnds();
+    void visitMap();
+    bool loseStage(int stage);
 
     Pilot& pilot_;
     std::string folder_;
@@ -43,6 +47,7 @@ private:
     bool failed_ = false;
     bool hasVisitedLobbyScreens_ = false;
     bool hasPaused_ = false;
+    bool isLosing_ = false;
     /// Pictures taken, by stage and kind.
     std::map<std::string, int> taken_;
 };
