@@ -35,6 +35,7 @@ constexpr int kFirstEffectRow = 4;
 constexpr int kFirstTriggerRow = 3;
 
 constexpr const char* kPromptLayout = "ccb/InGamePrompt.ccbi";
+constexpr const char* kProseFont = "fonts/text.fnt";
 /// Drops describe themselves in it.
 constexpr const char* kLaneFont = "fonts/num03.fnt";
 
@@ -177,6 +178,7 @@ int ContentCheck::run() {
     ConfigManager::shared()->loadAllConfig();
 
     checkTables();
+    checkTexts();
     checkLuaFiles();
     checkSounds();
     checkUnits();
@@ -339,6 +341,21 @@ bool ContentCheck::isKnown(const std::string& value, Link link) {
         case Link::CollectionFile: return files::exists(value);
     }
     return false;
+}
+
+// Every text may be shown in the layouts' face for prose.
+void ContentCheck::checkTexts() {
+    const BitmapLabel* label = BitmapLabel::create("", kProseFont);
+    if (!label) return report(kProseFont, 0, "the font is missing");
+    Translation::shared()->forEachText([&](const std::string& key, const std::string& text) {
+        for (const char16_t character : utf8ToUtf16(text)) {
+            if (character == u'\n' || label->getFont()->glyph(character)) continue;
+            report("language", 0,
+                   "the text " + key + " has \"" + utf16ToUtf8(std::u16string(1, character)) + "\", which " +
+                       kProseFont + " lacks");
+            break;
+        }
+    });
 }
 
 // The readers take a Lua file with an error for whatever it assigned before: nothing at all, often.

@@ -80,6 +80,7 @@ private:
     void checkLink(std::string_view file, int line, std::string_view column, const std::string& value, Link link);
     bool isKnown(const std::string& value, Link link);
     bool isPromptTimeline(const std::string& name);
+    void checkTexts();
     void checkLuaFiles();
     void checkSounds();
 
