@@ -183,6 +183,8 @@ int ContentCheck::run() {
     checkSounds();
     checkUnits();
     checkTraps();
+    checkUpgradeLooks();
+    checkSiteLooks();
     checkBullets();
     checkSkeletonSounds();
     checkLevels();

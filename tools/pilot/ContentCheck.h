@@ -94,6 +94,8 @@ private:
     void checkStatusEffectLooks();
     void checkUnits();
     void checkTraps();
+    void checkUpgradeLooks();
+    void checkSiteLooks();
     void checkBullets();
     void checkHitEffectFile(std::string_view file, int line, const std::string& path);
     void checkEffectsOfSkill(const std::string& file, const CElement& element);

@@ -139,6 +139,35 @@ void ContentCheck::checkTraps() {
         4);
 }
 
+// The level-up screen poses each row's skeleton; buildings and resources wear "lv1" unless the row says otherwise.
+void ContentCheck::checkUpgradeLooks() {
+    for (const char* file : {"monster/monsterUpgrade.csv", "traps/trapUpgradeCfg.csv",
+                             "battleResource/battleResourceLimit.csv", "battleResource/battleResourceSpeed.csv"}) {
+        const CSVTable table = openTable(file);
+        forEachRow(table, [&](const TableRow& row) {
+            const std::string& json = row.text("jsonPath");
+            SkeletonData* data = json.empty() ? nullptr : loadSkeleton(file, lineOf(row.number()), json);
+            if (!data) return;
+            if (row.has("animName")) checkClip(file, lineOf(row.number()), *data, json, row.text("animName"));
+            const std::string skin = row.has("skinName") ? row.text("skinName") : "lv1";
+            if (!data->findSkin(skin)) report(file, lineOf(row.number()), json + " has no skin " + skin);
+        });
+    }
+}
+
+// A site is shown walking while open, attacking while it takes a unit in, and standing when full.
+void ContentCheck::checkSiteLooks() {
+    const std::string file = "level/strongPoint.csv";
+    const CSVTable table = openTable(file);
+    forEachRow(table, [&](const TableRow& row) {
+        const NpcAvatarConfig* look = ConfigManager::shared()->getNpcAvatarConfig(row.text("avatar"));
+        SkeletonData* data = look ? loadSkeleton(file, lineOf(row.number()), look->file, look->resource) : nullptr;
+        if (!data) return;
+        for (const AnimType type : {AnimType::Walk, AnimType::Attack, AnimType::Stand})
+            checkClip(row.text("avatar"), 0, *data, look->file, look->animates[indexOf(type)]);
+    });
+}
+
 void ContentCheck::checkBullets() {
     const std::string file = "bullets/bullet.csv";
     const CSVTable table = openTable(file);
