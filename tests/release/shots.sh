@@ -14,13 +14,14 @@ fail() {
 last=$("$pilot" --size "$size" --log "$folder/game.log" shots "$folder/shots" | tail -n 1)
 echo "$last"
 [[ $last =~ ^shots=[0-9]+$ ]] || fail "no count of pictures"
-[[ $(ls "$folder/shots" | wc -l) == "${last#shots=}" ]] || fail "the count is not that of the pictures saved"
+pictures=("$folder"/shots/*.png)
+[[ ${#pictures[@]} == "${last#shots=}" ]] || fail "the count is not that of the pictures saved"
 
 ! grep -m 5 'miss texture' "$folder/game.log" || fail "the play asked for missing pictures"
 for screen in title lobby briefing selection tutorial talk build-ring pause slot-machine unlock result-win result-lose \
     levelup finish-cooldown levelup-locked early-unlock help-1 help-2 lane-left lane-right map-1; do
-    ls "$folder/shots" | grep -q -- "-$screen" || fail "no picture of $screen"
+    compgen -G "$folder/shots/*-$screen*.png" >/dev/null || fail "no picture of $screen"
 done
 for stage in $(seq -w 1 22); do
-    [[ -f $(ls "$folder"/shots/*-stage$stage-battle.png 2>/dev/null | head -n 1) ]] || fail "no battle of stage $stage"
+    compgen -G "$folder/shots/*-stage$stage-battle.png" >/dev/null || fail "no battle of stage $stage"
 done
