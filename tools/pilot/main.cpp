@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "pilot/Campaign.h"
+#include "pilot/ContentCheck.h"
 #include "pilot/Script.h"
+#include "pilot/Shots.h"
 #include "platform/Process.h"
 
 namespace {
@@ -67,6 +69,15 @@ int main(int argc, char** argv) {
     battle->add_option("stage", stage)->required();
     battle->add_flag("--for-stars", forStars, "Play for the star conditions");
     battle->add_option("--seed", options.seed, "Vary the player's pace");
+
+    std::string folder;
+    command("shots", "Save a picture of every screen on the way through the campaign",
+            [&](std::FILE* out) { return runShots(settings, folder, out); })
+        ->add_option("folder", folder)
+        ->required();
+
+    command("check-content", "Report every broken link of the content",
+            [&](std::FILE* out) { return runContentCheck(settings, out); });
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);

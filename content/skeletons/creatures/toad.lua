@@ -6,7 +6,7 @@ local LASH = { figure = { x = 5 }, body = { turn = 5, sx = 1.04 }, head = -22, j
 return {
     rig = "beast",
     gait = "trot",
-    walk = { pace = 0.64, stride = 5, kick = 10, bob = 3, pitch = 2.5 },
+    walk = { pace = 0.64, stride = 7, kick = 14, bob = 7, pitch = 2 },
     style = { windUp = { body = { turn = -8, x = -3, sx = 0.96, sy = 1.05 }, head = -3, jaw = { sy = 1.4 } }, contact = LASH },
     attack = { CONTACT, 0.7 },
     poses = {

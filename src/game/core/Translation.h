@@ -20,6 +20,10 @@ public:
 
     /// The key may begin with "$". An unknown key has the empty text.
     const std::string& localString(std::string_view key) const;
+    /// Every text, in the order of the keys.
+    void forEachText(const std::function<void(const std::string& key, const std::string& text)>& visit) const {
+        for (const auto& [key, text] : texts_) visit(key, text);
+    }
 
     /// Puts `first` in place of every "{1}", and then `second` in place of every "{2}".
     static std::string formatString(const std::string& format, const std::string& first);
