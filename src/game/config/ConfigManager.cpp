@@ -124,7 +124,9 @@ void ConfigManager::loadSoundConfig(const std::string& path) {
     const ProfileTime timing(counter);
     loadNamedRows(sounds_, openTable(path), [](const CSVTable& table, int row) {
         SoundConfig* sound = loadSoundConfigRow(&table, row);
-        for (const std::string& file : sound->files) audio().preloadEffect(files::fullPath(file));
+        if (sound) {
+            for (const std::string& file : sound->files) audio().preloadEffect(files::fullPath(file));
+        }
         return sound;
     });
 }

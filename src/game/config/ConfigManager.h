@@ -155,9 +155,9 @@ public:
     int getLevelStarNum(int bigLevel, int smallLevel) const;
     int getLevelCollectionNum(int bigLevel, int smallLevel) const;
     /// After the last level comes the last level again.
-    void getNextLevel(int bigLevel, int smallLevel, int difficulty, int& nextBig, int& nextSmall,
-                      int& nextDifficulty) const;
-    bool getNextLevel(int bigLevel, int smallLevel, int difficulty, int& nextBig, int& nextSmall) const;
+    void getNextLevel(int bigLevel, int smallLevel, int difficulty, int& outBig, int& outSmall,
+                      int& outDifficulty) const;
+    bool getNextLevel(int bigLevel, int smallLevel, int difficulty, int& outBig, int& outSmall) const;
     /// Advances the furthest chapter and its furthest stage at each difficulty for a won level.
     void getUnLockLevelProgress(int bigLevel, int smallLevel, int difficulty, int& furthestBig, int& progress0,
                                 int& progress1, int& progress2) const;

@@ -179,27 +179,27 @@ int ConfigManager::getLevelCollectionNum(int bigLevel, int smallLevel) const {
     return sumOverDifficulties([&](int difficulty) { return getLevelCollectionNum(bigLevel, smallLevel, difficulty); });
 }
 
-void ConfigManager::getNextLevel(int bigLevel, int smallLevel, int difficulty, int& nextBig, int& nextSmall,
-                                 int& nextDifficulty) const {
-    nextBig = bigLevel;
-    nextSmall = smallLevel;
-    nextDifficulty = difficulty;
+void ConfigManager::getNextLevel(int bigLevel, int smallLevel, int difficulty, int& outBig, int& outSmall,
+                                 int& outDifficulty) const {
+    outBig = bigLevel;
+    outSmall = smallLevel;
+    outDifficulty = difficulty;
     const LevelAttributeConfig* chapter = getLevelAttributeCfg(bigLevel);
-    if (chapter && chapter->getNextSmallLevel(smallLevel, difficulty, nextSmall, nextDifficulty)) return;
+    if (chapter && chapter->getNextSmallLevel(smallLevel, difficulty, outSmall, outDifficulty)) return;
     if (!getLevelAttributeCfg(bigLevel + 1)) return;
-    nextBig = bigLevel + 1;
-    nextSmall = 1;
-    nextDifficulty = LD_Easy;
+    outBig = bigLevel + 1;
+    outSmall = 1;
+    outDifficulty = LD_Easy;
 }
 
-bool ConfigManager::getNextLevel(int bigLevel, int smallLevel, int difficulty, int& nextBig, int& nextSmall) const {
-    nextBig = bigLevel;
-    nextSmall = smallLevel;
+bool ConfigManager::getNextLevel(int bigLevel, int smallLevel, int difficulty, int& outBig, int& outSmall) const {
+    outBig = bigLevel;
+    outSmall = smallLevel;
     const LevelAttributeConfig* chapter = getLevelAttributeCfg(bigLevel);
-    if (chapter && chapter->getNextSmallLevel(smallLevel, difficulty, nextSmall)) return true;
+    if (chapter && chapter->getNextSmallLevel(smallLevel, difficulty, outSmall)) return true;
     if (!getLevelAttributeCfg(bigLevel + 1)) return false;
-    nextBig = bigLevel + 1;
-    nextSmall = 1;
+    outBig = bigLevel + 1;
+    outSmall = 1;
     return true;
 }
 

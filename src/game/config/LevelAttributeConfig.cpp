@@ -26,6 +26,7 @@ void LevelAttributeConfig::loadAttributeItem(LevelAttributeItem& item, const CSV
     cells.read(item.openDescription, "openDescription");
     cells.read(item.layersName, "layersName");
     cells.read(item.lockDescription, "lockDescription");
+    loadUnLockAttr(table, row, item.unLock);
     loadStarAttr(table, row, item.starCondition);
     loadDropOutAttr(table, row, item.dropOut);
     cells.read(item.endConditionIdx, "endConditionIdx");
@@ -52,6 +53,8 @@ void LevelAttributeConfig::loadAttributeItem(LevelAttributeItem& item, const CSV
     cells.read(item.boxFate, "boxFate");
     cells.read(item.gamblingFate, "gamblingFate");
 }
+
+void LevelAttributeConfig::loadUnLockAttr(const CSVTable& /*table*/, int /*row*/, UnLockAttr& /*lock*/) {}
 
 void LevelAttributeConfig::loadStarAttr(const CSVTable& table, int row, StarAttr& stars) {
     const TableRow cells(table, row);

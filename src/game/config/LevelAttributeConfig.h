@@ -88,6 +88,8 @@ public:
 
     void loadCfg(const CSVTable& table);
     static void loadAttributeItem(LevelAttributeItem& item, const CSVTable& table, int row);
+    /// No column fills the lock: it stays empty.
+    static void loadUnLockAttr(const CSVTable& table, int row, UnLockAttr& lock);
     static void loadStarAttr(const CSVTable& table, int row, StarAttr& stars);
     static void loadDropOutAttr(const CSVTable& table, int row, DropOutAttr& drops);
 

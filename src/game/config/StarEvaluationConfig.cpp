@@ -9,31 +9,34 @@ namespace lanehold {
 namespace {
 
 /// A type keeps only the lists that it filters by.
-void readLists(const TableRow& cells, StarEvaluationCondition& condition) {
+void readLists(const CSVTable& table, int row, StarEvaluationCondition& condition) {
+    const auto list = [&](std::vector<std::string>& out, const std::string& column) {
+        StarEvaluationConfig::loadString(table, row, column, out);
+    };
     switch (condition.conditionType) {
         case SCT_Kills:
-        case SCT_Damage: cells.read(condition.condition3, "condition3"); [[fallthrough]];
+        case SCT_Damage: list(condition.condition3, "condition3"); [[fallthrough]];
         case SCT_BuildsAtMost:
         case SCT_BuildingsDestroyed:
-            cells.read(condition.condition4, "condition4");
-            cells.read(condition.condition5, "condition5");
+            list(condition.condition4, "condition4");
+            list(condition.condition5, "condition5");
             break;
         case SCT_Items:
-        case SCT_BuildsAtLeast: cells.read(condition.condition4, "condition4"); break;
+        case SCT_BuildsAtLeast: list(condition.condition4, "condition4"); break;
         case SCT_SummonsAtMost:
-        case SCT_SummonsAtLeast: cells.read(condition.condition5, "condition5"); break;
+        case SCT_SummonsAtLeast: list(condition.condition5, "condition5"); break;
         default: break;
     }
 }
 
-StarEvaluationCondition readCondition(const TableRow& cells) {
+StarEvaluationCondition readCondition(const CSVTable& table, const TableRow& cells) {
     StarEvaluationCondition condition;
     cells.read(condition.conditionType, "conditionType");
     cells.read(condition.description, "description");
     cells.read(condition.goal, "goal");
     cells.readIfFilled(condition.condition1, "condition1");
     cells.readIfFilled(condition.condition2, "condition2");
-    readLists(cells, condition);
+    readLists(table, cells.number(), condition);
     return condition;
 }
 
@@ -58,14 +61,19 @@ bool StarEvaluationCondition::isMetBy(int value) const {
 }
 
 void StarEvaluationConfig::loadCfg(const CSVTable& table) {
-    forEachRow(table, [this](const TableRow& cells) {
+    forEachRow(table, [&](const TableRow& cells) {
         const std::string& id = cells.text("conditionId");
         if (conditions.contains(id)) {
             logLine("\n\n\n  StarEvaluationConfig id error!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n\n\n");
         }
         const int type = cells.integer("conditionType");
-        if (!id.empty() && type >= SCT_Kills && type <= SCT_CampHealth) conditions[id] = readCondition(cells);
+        if (!id.empty() && type >= SCT_Kills && type <= SCT_CampHealth) conditions[id] = readCondition(table, cells);
     });
+}
+
+void StarEvaluationConfig::loadString(const CSVTable& table, int row, const std::string& column,
+                                      std::vector<std::string>& out) {
+    TableRow(table, row).read(out, column);
 }
 
 const StarEvaluationCondition* StarEvaluationConfig::getCondition(const std::string& id) const {

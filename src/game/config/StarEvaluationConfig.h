@@ -47,6 +47,8 @@ struct StarEvaluationCondition {
 class StarEvaluationConfig : public ConfigRecord<StarEvaluationConfig> {
 public:
     void loadCfg(const CSVTable& table);
+    /// The names of a cell, separated by ";"; empty ones are left out.
+    static void loadString(const CSVTable& table, int row, const std::string& column, std::vector<std::string>& out);
 
     const StarEvaluationCondition* getCondition(const std::string& id) const;
     int getGoalNum(const std::string& id) const;

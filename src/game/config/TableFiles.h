@@ -32,13 +32,13 @@ void loadTableOnce(std::map<std::string, ObjRef<Record>>& cache, const std::stri
     cache[path] = record;
 }
 
-/// Makes a record of every row and files it under its name, where it replaces an earlier one.
+/// Makes a record of every row and files it under its name, where it replaces an earlier one. A row that gives no
+/// record is left out.
 template <class Record, class MakeRecord>
 void loadNamedRows(std::map<std::string, ObjRef<Record>>& registry, const CSVTable& table, MakeRecord makeRecord,
                    int firstRow = CSVTable::kFirstDataRow) {
     for (int row = firstRow; row < table.getRows(); ++row) {
-        Record* record = makeRecord(table, row);
-        registry[record->name] = record;
+        if (Record* record = makeRecord(table, row)) registry[record->name] = record;
     }
 }
 
@@ -46,7 +46,7 @@ void loadNamedRows(std::map<std::string, ObjRef<Record>>& registry, const CSVTab
 template <class Record, bool (*fill)(const CSVTable&, int, Record*)>
 Record* makeFilled(const CSVTable& table, int row) {
     Record* record = Record::create();
-    fill(table, row, record);
+    if (record) fill(table, row, record);
     return record;
 }
 

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "ConfigTest.h"
 #include "game/config/FoundationConfig.h"
 #include "game/core/SoundConfig.h"
@@ -41,6 +43,62 @@ TEST_F(StartUp, QueriesAreEmptyBeforeLoadingAndWithoutFiles) {
     config.loadAllConfig();
     expectEmptyAnswers();
     EXPECT_NE(config.getDiamondProductCfg(), nullptr);
+}
+
+/// Each piece is found after the one before it.
+void expectInOrder(const std::string& text, std::initializer_list<std::string_view> pieces) {
+    std::size_t from = 0;
+    for (std::string_view piece : pieces) {
+        const std::size_t at = text.find(piece, from);
+        ASSERT_NE(at, std::string::npos) << "no \"" << piece << "\" after " << text.substr(0, from);
+        from = at + piece.size();
+    }
+}
+
+TEST_F(StartUp, TablesAreReadInTheirFixedOrder) {
+    // Tables that report what is wrong with them, each at its own step.
+    table("level/levelInfo.csv", {"path", "level/chapter.csv"});
+    table("level/chapter.csv", {"smallLevel,difficulty,enemyProductCfg", "1,0,waves.csv"});
+    table("waves.csv", {"waveNum,batchNum,enemy.name", "1,,A"});
+    table("level/foundation.csv", {"id", "spot", "spot"});
+    table("starEvaluation/starEvaluationCondition.csv", {"conditionType,conditionId", "0,star", "1,star"});
+    table("level/gameEndConditionConfig.csv", {"idx", "end", "end"});
+    table("level/strongPoint.csv", {"idx", "site", "site"});
+
+    // The log goes to standard output too, so that the two keep their order.
+    const LogSink logSink =
+        setLogSink([](std::string_view line) { std::printf("%.*s\n", static_cast<int>(line.size()), line.data()); });
+    testing::internal::CaptureStdout();
+    config.loadAllConfig();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    setLogSink(logSink);
+
+    expectInOrder(printed, {"\nbefore loadTrapsConfigCsv time ",
+                            "ConfigManager::loadAllConfig_0\n",
+                            "ConfigManager::loadTrapsConfigCsv_0\n",
+                            "fullPath = ",
+                            "csvRows = 0\n",
+                            "ConfigManager::loadAllConfig_0.1\n",
+                            "\nbefore loadTrapListConfig time ",
+                            "ConfigManager::loadAllConfig_1\n",
+                            "\nbefore loadNpcConfigCsv time ",
+                            "ConfigManager::loadAllConfig_2\n",
+                            "\nbefore loadNpcAvatarConfig time ",
+                            "\nbefore loadLevelInfoCfg time ",
+                            "read level config error:",
+                            "waves.csv\n",
+                            "\n load FoundationConfig id error",
+                            "ConfigManager::loadAllConfig_3\n",
+                            "\n\n\n  StarEvaluationConfig id error!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n\n\n",
+                            "\nloading GameEndConditionConfig idx error",
+                            "\nloading StrongPointConfig idx error",
+                            "\nbefore loadSoundConfig time ",
+                            "ConfigManager::loadAllConfig_4\n"});
+    // The milliseconds since launch follow each step's name.
+    const std::string_view lastTime = "\nbefore loadSoundConfig time ";
+    const std::size_t at = printed.find(lastTime);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(printed[at + lastTime.size()]))) << printed.substr(at);
 }
 
 TEST_F(StartUp, TheSoundTableReadLastWins) {
