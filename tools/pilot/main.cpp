@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "pilot/Campaign.h"
+#include "pilot/Monkey.h"
 #include "pilot/Script.h"
 #include "platform/Process.h"
 
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
     battle->add_option("stage", stage)->required();
     battle->add_flag("--for-stars", forStars, "Play for the star conditions");
     battle->add_option("--seed", options.seed, "Vary the player's pace");
+
+    MonkeyOptions monkeying;
+    CLI::App* monkey = command("monkey", "Random and hostile input, from varied progress", [&](std::FILE* out) {
+        return runMonkey(settings, app.get_option("--size")->count() > 0, monkeying, out);
+    });
+    monkey->add_option("--seed", monkeying.seed, "Chooses the input, the progress and, without --size, the size");
+    monkey->add_option("--frames", monkeying.frames, "Frames from launch")->required();
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);
