@@ -188,7 +188,10 @@ MonkeyReport Monkey::play() {
 
 void Monkey::prepareProfile() {
     const int stages = kStagesWon[random_() % kStagesWon.size()];
-    if (!goToLobby(pilot_, [stages] { winStages(stages); })) return fail("the lobby did not open after launch");
+    if (!goToLobby(pilot_, [stages] { winStages(stages); })) {
+        check();
+        return fail("the lobby did not open after launch");
+    }
     LevelScene::shared()->addDiamond(chance(kMostGems), true);
 }
 
@@ -405,8 +408,15 @@ bool Monkey::isDone() const {
 
 void Monkey::check() {
     if (!report_.failure.empty()) return;
-    if (Director::shared().exitStatus()) return fail("the game quit");
-    if (failedAssertionCount() > assertionsBefore_) return fail("an assertion failed");
+    if (Director::shared().exitStatus()) {
+        const std::vector<std::string>& said = pilot_.view().messages();
+        return fail(said.empty() ? "the game quit" : "the game quit: " + said.back());
+    }
+    if (failedAssertionCount() > assertionsBefore_ && report_.firstAssertion.empty()) {
+        report_.firstAssertionAt = static_cast<long>(Director::shared().frameCount());
+        report_.firstAssertion =
+            formatText("seed=%u frame=%ld: an assertion failed", options_.seed, report_.firstAssertionAt);
+    }
     const PlayerInfo* profile = PlayerInfo::shared();
     if (profile && profile->isLoaded() && profile->diamondNum.getValue() < 0)
         return fail(formatText("the gems fell to %d", profile->diamondNum.getValue()));
@@ -453,17 +463,19 @@ bool runMonkey(PilotSettings settings, bool sizeGiven, const MonkeyOptions& opti
         Pilot pilot(settings);
         report = Monkey(pilot, options).play();
     }
-    if (!report.failure.empty())
-        std::fprintf(stderr, "lanehold-pilot: monkey %s (repeat: monkey --seed %u --frames %ld%s)\n",
-                     report.failure.c_str(), options.seed, report.failedAt,
-                     sizeGiven ? formatText(" --size %.0fx%.0f", static_cast<double>(settings.pixels.width),
-                                            static_cast<double>(settings.pixels.height))
-                                     .c_str()
-                               : "");
+    const std::string size = sizeGiven ? formatText(" --size %.0fx%.0f", static_cast<double>(settings.pixels.width),
+                                                    static_cast<double>(settings.pixels.height))
+                                       : "";
+    for (const auto& [finding, frame] :
+         {std::pair{report.firstAssertion, report.firstAssertionAt}, std::pair{report.failure, report.failedAt}}) {
+        if (!finding.empty())
+            std::fprintf(stderr, "lanehold-pilot: monkey %s (repeat: monkey --seed %u --frames %ld%s)\n",
+                         finding.c_str(), options.seed, frame, size.c_str());
+    }
     for (const auto& [screen, frames] : report.framesOn) std::fprintf(out, "%s=%ld ", screen.c_str(), frames);
     std::fputc('\n', out);
     std::fprintf(out, "frames=%ld stuck=%d assertions=%d\n", report.frames, report.stuck, report.assertions);
-    return report.failure.empty();
+    return report.failure.empty() && report.assertions == 0;
 }
 
 }  // namespace lanehold

@@ -26,9 +26,12 @@ struct MonkeyReport {
     long frames = 0;
     int stuck = 0;
     int assertions = 0;
-    /// Empty while everything holds.
+    /// What ended the run; empty while everything holds.
     std::string failure = {};
     long failedAt = 0;
+    /// A failed assertion does not end the run; this is the first.
+    std::string firstAssertion = {};
+    long firstAssertionAt = 0;
     /// Frames on each kind of screen, to show what the input reached.
     std::map<std::string, long> framesOn = {};
 };
