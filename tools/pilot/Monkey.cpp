@@ -170,7 +170,7 @@ Monkey::Monkey(Pilot& pilot, MonkeyOptions options)
 MonkeyReport Monkey::play() {
     assertionsBefore_ = failedAssertionCount();
     // Some runs begin on the title, with a new profile.
-    if (chance(4) != 0 && report_.failure.empty()) prepareProfile();
+    if (chance(4) != 0) prepareProfile();
     for (int burstNumber = 0; !isDone(); ++burstNumber) {
         if (options_.beforeBurst) options_.beforeBurst(burstNumber);
         burst();
@@ -210,26 +210,17 @@ void Monkey::act() {
         Action action;
     };
     static constexpr std::array kActions{
-        Weighted{30, &Monkey::tapControl},     Weighted{10, nullptr},
-        Weighted{6, &Monkey::doubleTap},       Weighted{5, &Monkey::hold},
-        Weighted{8, &Monkey::dragAnywhere},    Weighted{4, &Monkey::twoFingers},
-        Weighted{3, &Monkey::cancelTouch},     Weighted{5, &Monkey::pressBackIfSafe},
-        Weighted{2, &Monkey::visitBackground}, Weighted{2, &Monkey::longFrame},
-        Weighted{2, &Monkey::jumpWallClock},
+        Weighted{30, &Monkey::tapControl}, Weighted{10, &Monkey::tapAnywhere},    Weighted{6, &Monkey::doubleTap},
+        Weighted{5, &Monkey::hold},        Weighted{8, &Monkey::dragAnywhere},    Weighted{4, &Monkey::twoFingers},
+        Weighted{3, &Monkey::cancelTouch}, Weighted{5, &Monkey::pressBackIfSafe}, Weighted{2, &Monkey::visitBackground},
+        Weighted{2, &Monkey::longFrame},   Weighted{2, &Monkey::jumpWallClock},
     };
     int total = 0;
     for (const Weighted& weighted : kActions) total += weighted.weight;
     int pick = chance(total);
     for (const Weighted& weighted : kActions) {
         if ((pick -= weighted.weight) >= 0) continue;
-        if (weighted.action) {
-            (this->*weighted.action)();
-        } else {
-            const Vec2 point = anywhere();
-            pilot_.press(point);
-            step();
-            pilot_.release(point);
-        }
+        (this->*weighted.action)();
         break;
     }
     // A person's pause, often none.
@@ -238,21 +229,26 @@ void Monkey::act() {
 }
 
 void Monkey::tapControl() {
-    const std::vector<Vec2> controls = findControls();
-    const Vec2 point = controls.empty() ? anywhere() : controls[random_() % controls.size()];
-    pilot_.press(point);
-    step();
-    pilot_.release(point);
+    tapAt(aControl());
+}
+
+void Monkey::tapAnywhere() {
+    tapAt(anywhere());
 }
 
 void Monkey::doubleTap() {
-    const Vec2 point = chance(2) == 0 ? anywhere() : findControls().empty() ? anywhere() : findControls().front();
+    const Vec2 point = chance(2) == 0 ? anywhere() : aControl();
     for (int taps = 0; taps < 2; ++taps) {
-        pilot_.press(point);
-        step();
-        pilot_.release(point);
+        tapAt(point);
         for (int frames = chance(6); frames >= 0; --frames) step();
     }
+}
+
+/// The finger is lifted before the next frame.
+void Monkey::tapAt(Vec2 point) {
+    pilot_.press(point);
+    step();
+    pilot_.release(point);
 }
 
 void Monkey::hold() {
@@ -444,6 +440,11 @@ void Monkey::fail(const std::string& what) {
     if (!report_.failure.empty()) return;
     report_.failedAt = static_cast<long>(Director::shared().frameCount());
     report_.failure = formatText("seed=%u frame=%ld: %s", options_.seed, report_.failedAt, what.c_str());
+}
+
+Vec2 Monkey::aControl() {
+    const std::vector<Vec2> controls = findControls();
+    return controls.empty() ? anywhere() : controls[random_() % controls.size()];
 }
 
 Vec2 Monkey::anywhere() {

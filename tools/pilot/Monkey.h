@@ -55,7 +55,9 @@ private:
     void burst();
     void act();
     void tapControl();
+    void tapAnywhere();
     void doubleTap();
+    void tapAt(Vec2 point);
     void hold();
     void dragAnywhere();
     void twoFingers();
@@ -78,6 +80,7 @@ private:
     void checkSavedProgress();
     void fail(const std::string& what);
 
+    Vec2 aControl();
     Vec2 anywhere();
     float seconds(float least, float most);
     int chance(int outOf) { return static_cast<int>(random_() % static_cast<unsigned>(outOf)); }
