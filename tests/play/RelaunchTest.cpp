@@ -94,5 +94,24 @@ TEST_F(Relaunch, ARecordedPlayRepeatsExactlyAndLeavesThePlayersOwnSaveAlone) {
     EXPECT_EQ(files::read(saves.path() + "playerInfo.xml"), ownSave);
 }
 
+TEST_F(Relaunch, ARecordingMadeAtOneWidthReplaysAlikeOnTheRealRenderer) {
+    constexpr Size kWide{1136, 640};
+    const std::string record = scratch.path() + "wide.rec";
+    const std::string played =
+        launchAndKill({.pixels = kWide, .saveFolder = scratch.path(), .recordFile = record}, [](Pilot& pilot) {
+            const bool won = goToLobby(pilot) && playStage(pilot, 1) && playStage(pilot, 2);
+            stopRecord();
+            return won ? describePlay() : "lost";
+        });
+    ASSERT_NE(played, "lost");
+
+    Pilot pilot({.pixels = kWide,
+                 .drawing = HeadlessPlatform::Drawing::Offscreen,
+                 .saveFolder = saves.path(),
+                 .replayFile = record});
+    ASSERT_TRUE(pilot.runUntil([] { return !isReplay(); }, 2 * BattlePlayer::kPatienceSeconds));
+    EXPECT_EQ(describePlay(), played);
+}
+
 }  // namespace
 }  // namespace lanehold

@@ -5,6 +5,7 @@
 
 #include "pilot/Campaign.h"
 #include "pilot/ContentCheck.h"
+#include "pilot/Monkey.h"
 #include "pilot/Script.h"
 #include "pilot/Shots.h"
 #include "platform/Process.h"
@@ -78,6 +79,13 @@ int main(int argc, char** argv) {
 
     command("check-content", "Report every broken link of the content",
             [&](std::FILE* out) { return runContentCheck(settings, out); });
+
+    MonkeyOptions monkeying;
+    CLI::App* monkey = command("monkey", "Random and hostile input, from varied progress", [&](std::FILE* out) {
+        return runMonkey(settings, app.get_option("--size")->count() > 0, monkeying, out);
+    });
+    monkey->add_option("--seed", monkeying.seed, "Chooses the input, the progress and, without --size, the size");
+    monkey->add_option("--frames", monkeying.frames, "Frames from launch")->required();
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);

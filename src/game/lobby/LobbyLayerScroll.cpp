@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/scene/Director.h"
+#include "game/hud/NewGuide.h"
 #include "game/lobby/BigMapBar.h"
 #include "game/lobby/FlagShow.h"
 #include "game/lobby/LobbyLayer.h"
@@ -17,7 +18,10 @@ constexpr float kSlowestSpeed = 1.0f;
 }  // namespace
 
 bool LobbyLayer::onTouchBegan(const Touch& touch) {
-    if (!isVisible() || isTouching_) return false;
+    // The tutorial's pointer stays where it was put, so the map must too: a flag dragged away from it could never be
+    // tapped again.
+    const NewGuide* pointer = NewGuide::share();
+    if (!isVisible() || isTouching_ || (pointer && pointer->isVisible())) return false;
     isTouching_ = true;
     touchClock_ = lastMoveTime_ = releaseTime_ = 0;
     lastTouchPos_ = touch.getLocation();

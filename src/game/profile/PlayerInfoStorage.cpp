@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -56,6 +57,10 @@ ProfileFile readProfileFile() {
 
     file.saved = oo::objectCast<SavePlayerInfo>(root);
     if (!file.saved) file.damaged = files::exists(profilePath(kXml));
+    // No save writes a count below 0; the load takes such a count as 0.
+    for (const SavedCounter& counter : kSavedCounters) {
+        if (file.saved && SavePlayerInfo::getValue((*file.saved).*counter.masked) < 0) file.damaged = true;
+    }
     return file;
 }
 
@@ -112,10 +117,12 @@ void PlayerInfo::loadDefualtData() {
 void PlayerInfo::takeSaved(const SavePlayerInfo& saved) {
     *this = PlayerInfo();
     static_cast<ProfileContent&>(*this) = saved;
-    for (const auto& [live, masked] : kSavedCounters) (this->*live).setValue(SavePlayerInfo::getValue(saved.*masked));
+    for (const auto& [live, masked] : kSavedCounters)
+        (this->*live).setValue(std::max(SavePlayerInfo::getValue(saved.*masked), 0));
 
     if (!battleLevel) battleLevel = oo::makeObject<BattleLevel>();
-    if (playerGameProgress.empty()) openChapter(1, LD_Normal);
+    // Without its first stage nothing at all could be played.
+    if (!findStage(1, 1)) openChapter(1, LD_Normal);
     matchRecordsToTables();
 }
 

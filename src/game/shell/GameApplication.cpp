@@ -1,5 +1,8 @@
 #include "game/shell/GameApplication.h"
 
+#include <array>
+#include <cstdlib>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
@@ -35,6 +38,22 @@ void startScriptEngine() {
     ScriptEngine::install(&engine);
 }
 
+/// What the game cannot be played without: the screens on the way from the title into a battle and back, and the
+/// lists of the buildings and the units. Without any other file of Resources it plays on.
+constexpr std::array kRequiredFiles{
+    "ccb/WelcomLayer.ccbi",    "ccb/kit.ccbi",       "ccb/LoadingScene.ccbi", "ccb/LobbyLayer.ccbi",
+    "ccb/BigMapBar.ccbi",      "ccb/FlagShow.ccbi",  "ccb/HoleShow.ccbi",     "ccb/PushWindowLayer.ccbi",
+    "ccb/shoudongxuanze.ccbi", "ccb/resultKit.ccbi", "traps/traplist.lua",    "monster/monsterIndex.csv",
+};
+
+/// The first required file that is missing, or null.
+const char* findMissingFile() {
+    for (const char* file : kRequiredFiles) {
+        if (!files::exists(file)) return file;
+    }
+    return nullptr;
+}
+
 LevelScene* runningGameScene() {
     return dynamic_cast<LevelScene*>(Director::shared().getRunningScene());
 }
@@ -52,6 +71,12 @@ bool GameApplication::onLaunch() {
     director.view()->fitDesignToHeight(kDesignSize);
     director.setAnimationInterval(kFrameInterval);
     files::addSearchPath("Resources");
+    if (const char* missing = findMissingFile()) {
+        logLine("Missing file: %s", missing);
+        director.showMessageBox(formatText("The game cannot start: %s is missing.", missing), "Lanehold");
+        director.end(EXIT_FAILURE);
+        return false;
+    }
     startScriptEngine();
     director.runWithScene(StartGameLayer::scene());
     return true;
