@@ -118,7 +118,8 @@ class Close final : public State<Close> {
 public:
     void onEnter(float /*now*/) override {
         logLine("Close");
-        BattleLevelDataManager::shared()->addOccupyScore(1, getOwner()->isAdimitNumFull(TT_Player));
+        const bool playerFull = getOwner()->isAdimitNumFull(TT_Player);
+        BattleLevelDataManager::shared()->addOccupyScore(1, playerFull);
     }
 };
 

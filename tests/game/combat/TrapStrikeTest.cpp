@@ -69,15 +69,17 @@ TEST_F(TrapStrike, StrikesOncePerLoopAndAtLeastOnce) {
     }
 }
 
-TEST_F(TrapStrike, WakesOnlyForAListedEnemyStrictlyInsideItsWindow) {
+TEST_F(TrapStrike, WakesOnlyForAListedEnemyStrictlyInsideItsWindowDeadOrAlive) {
     struct Case {
         float x;
         TeamType team;
         std::vector<int> careers;
         bool wakes;
+        bool corpse = false;
     };
     for (const Case& test : {Case{628, TT_Enemy, {0}, false},
                              {627, TT_Enemy, {0}, true},
+                             {500, TT_Enemy, {0}, true, true},
                              {372, TT_Enemy, {0}, false},
                              {500, TT_Player, {0}, false},
                              {500, TT_Enemy, {2, 1}, true},
@@ -86,9 +88,11 @@ TEST_F(TrapStrike, WakesOnlyForAListedEnemyStrictlyInsideItsWindow) {
         restartLane();
         row.activeCareer = test.careers;
         const Trap* trap = build(row, TT_Player, 500);
-        post(test.x, test.team);
+        Monster* unit = post(test.x, test.team);
+        if (test.corpse) unit->setHealth(0);
         step();
-        EXPECT_EQ(trap->getState() == TS_WaitHit, test.wakes) << test.x << " team " << test.team;
+        EXPECT_EQ(trap->getState() == TS_WaitHit, test.wakes)
+            << test.x << " team " << test.team << (test.corpse ? " dead" : "");
     }
 }
 
