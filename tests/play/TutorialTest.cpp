@@ -3,6 +3,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -184,12 +185,16 @@ TEST_P(Tutorial, ThePointerLeadsThroughTheBarricadeAndTheFlame) {
     expectBattleToRunOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tutorial,
-                         testing::Values(Learner{854, Habit::Taps}, Learner{960, Habit::Taps},
-                                         Learner{1138, Habit::Taps}, Learner{1280, Habit::Taps},
-                                         Learner{854, Habit::DoubleClicks}, Learner{1280, Habit::DoubleClicks},
-                                         Learner{960, Habit::Holds}, Learner{1138, Habit::Holds}),
-                         testing::PrintToStringParamName());
+/// Every habit at the narrowest, the designed, a wide and the widest window.
+std::vector<Learner> everyLearner() {
+    std::vector<Learner> learners;
+    for (const Habit habit : {Habit::Taps, Habit::DoubleClicks, Habit::Holds}) {
+        for (const float width : {854.0f, 960.0f, 1138.0f, 1280.0f}) learners.push_back({width, habit});
+    }
+    return learners;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tutorial, testing::ValuesIn(everyLearner()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lanehold

@@ -21,6 +21,9 @@ using testing::Contains;
 using testing::Not;
 
 constexpr Vec2 kAnywhere{480, 300};
+/// How far the camera can go on the test lane, and how far it pans in a frame.
+constexpr float kLaneTravel = 960;
+constexpr float kPanStep = 32;
 
 class Talk : public BattleTest {
 protected:
@@ -66,8 +69,10 @@ TEST_F(Talk, ABatchTalkWaitsForThePanTypesItsLinesAndResumesTheBattle) {
     tap(kAnywhere);
     EXPECT_FALSE(talk.getTalkLabel()->isVisible());
     EXPECT_EQ(talk.getLineIndex(), 0);
+    EXPECT_GT(road().getPositionX(), -kLaneTravel / 2);
 
     runUntil(LS_Pause);
+    EXPECT_NEAR(road().getPositionX(), -kLaneTravel, kPanStep);
     EXPECT_TRUE(talk.getTalkLabel()->isVisible());
     tap(kAnywhere);
     EXPECT_EQ(letters(talk), "..........");
