@@ -388,6 +388,20 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
     EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
 }
 
+TEST_F(TowerIcon, ABuildingTakenOffTheLaneTakesItsIconAlong) {
+    start();
+    Trap* grave = build("grave1");
+    const int graveID = grave->getID();
+    battle().createTowerIcon(std::to_string(graveID), grave);
+    ASSERT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(2));
+
+    Trap* mine = build("mine");
+    battle().createTowerIcon(std::to_string(mine->getID()), mine);
+    run(0.5f);
+    EXPECT_EQ(battle().findTowerIcon(graveID), nullptr);
+    EXPECT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(2));
+}
+
 TEST_F(TowerIcon, ADeadCallCalledOffOnItsIconChargesAgain) {
     start();
     Trap* grave = build("grave1");
