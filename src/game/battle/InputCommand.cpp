@@ -181,7 +181,7 @@ void InputCommand::buildExtraMonster(float now, int monsterIdx, int level, int c
 bool InputCommand::touchTrap(float now, Trap* trap, int touchKind) {
     if (touchKind != TK_Body) return false;
     const TrapConfig& config = *trap->getConfig();
-    if ((config.manual.bEnable && isCharged(trap)) || trap->isCanManualDeadCall()) {
+    if ((config.manual.bEnable && isCharged(trap)) || (trap->isDeadCallTrap() && trap->isCanManualDeadCall())) {
         TrapFSM::enterState(trap, TS_ManualWait, now);
         return true;
     }

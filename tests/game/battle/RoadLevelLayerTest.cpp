@@ -164,6 +164,29 @@ TEST_F(BattleTouch, ADragMovesTheSceneryInParallaxAndSpringsBackFromTheEnd) {
     EXPECT_NEAR(road().getPositionX(), 0, 0.1f);
 }
 
+TEST_F(BattleTouch, AFlickCarriesTheLaneOnButAFingerThatRestsFirstStopsIt) {
+    start();
+    drag({800, 500}, {700, 500}, 0.1f);
+    const float lifted = road().getPositionX();
+    run(0.1f);
+    EXPECT_LT(road().getPositionX(), lifted - 20);
+    run(2);
+    const float settled = road().getPositionX();
+    run(1);
+    EXPECT_FLOAT_EQ(road().getPositionX(), settled);
+
+    press({800, 500});
+    step();
+    moveTo({700, 500});
+    run(0.5f);
+    release({700, 500});
+    step();
+    const float held = road().getPositionX();
+    run(2);
+    EXPECT_FLOAT_EQ(road().getPositionX(), held);
+    EXPECT_FLOAT_EQ(held, settled - 100);
+}
+
 TEST_F(BattleTouch, ALaneNarrowerThanTheScreenDoesNotScroll) {
     start(4);
     battle().setRadarUpdatePos(1);

@@ -177,6 +177,7 @@ TEST_F(Commands, ATapEmptiesAMineIntoTheBattleResource) {
     EXPECT_FALSE(InputCommand::touchTrap(1, mine, InputCommand::TK_Body));
     EXPECT_EQ(BattleLevelDataManager::shared()->getPlayerBattleData()->getBattleRes(), 75);
     EXPECT_EQ(mine->getGoldMineInfo().money, 0);
+    EXPECT_FALSE(log.has("isCanManualDeadCall")) << "only a summoner of the fallen is asked whether it can raise";
 }
 
 TEST_F(Commands, AManualRaiseTruncatesItsCountAndKeepsOutOfTheEnemyBornPoint) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/battle/InputCommand.h"
@@ -360,6 +362,44 @@ TEST_F(TowerIcon, ItsCallEndsByItselfItsCountVanishesAtZeroAndALockHidesItsCharg
     icon.setLocked();
     EXPECT_THAT(sight::pictures(icon, "InGame.pkg/skillLock"), SizeIs(1));
     EXPECT_THAT(sight::all<ProgressTimer>(icon), IsEmpty());
+}
+
+TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPutsIt) {
+    start();
+    ASSERT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(1));
+    Trap* flame = traps().back();
+    std::vector<int> ids{flame->getID()};
+    for (int extra = 1; extra <= 5; ++extra) {
+        ids.push_back(flame->getID() + 1000 * extra);
+        battle().createTowerIcon(std::to_string(ids.back()), flame);
+    }
+    const auto xOf = [this](int id) { return battle().findTowerIcon(id)->getPositionX(); };
+    const float middle = winSize().width / 2;
+    EXPECT_FLOAT_EQ(xOf(ids[2]), middle - 100) << "comes from the left";
+    EXPECT_FLOAT_EQ(xOf(ids[4]), middle + 200) << "comes from the right";
+    const Vec2 laidOut = battle().findTowerIcon(ids[5])->getPosition();
+
+    step();
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_FLOAT_EQ(xOf(ids[slot]), middle - 250 + 100 * static_cast<float>(slot));
+        EXPECT_FLOAT_EQ(battle().findTowerIcon(ids[slot])->getPositionY(), 500);
+    }
+    EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
+}
+
+TEST_F(TowerIcon, ABuildingTakenOffTheLaneTakesItsIconAlong) {
+    start();
+    Trap* grave = build("grave1");
+    const int graveID = grave->getID();
+    battle().createTowerIcon(std::to_string(graveID), grave);
+    ASSERT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(2));
+
+    Trap* mine = build("mine");
+    battle().createTowerIcon(std::to_string(mine->getID()), mine);
+    run(0.5f);
+    EXPECT_EQ(battle().findTowerIcon(graveID), nullptr);
+    EXPECT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(2));
 }
 
 TEST_F(TowerIcon, ADeadCallCalledOffOnItsIconChargesAgain) {
