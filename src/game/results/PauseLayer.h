@@ -35,6 +35,15 @@ public:
     void setLabel();
     /// `index` counts from 0.
     void setCondition(int index, std::string_view text, std::string_view progress, bool obtained);
+    void setFirstCondition(std::string_view text, std::string_view progress, bool obtained) {
+        setCondition(0, text, progress, obtained);
+    }
+    void setSecondCondition(std::string_view text, std::string_view progress, bool obtained) {
+        setCondition(1, text, progress, obtained);
+    }
+    void setThirdCondition(std::string_view text, std::string_view progress, bool obtained) {
+        setCondition(2, text, progress, obtained);
+    }
 
     bool bindMember(const MemberBinding& member) override;
     LayoutHandler resolveMenuHandler(std::string_view name) override;
