@@ -80,6 +80,8 @@ window() {
 
 last_second_is_silent() { [[ $(tail -c 352800 "$saves/heard" | tr -d '\0' | wc -c) == 0 ]]; }
 last_second_is_heard() { ! last_second_is_silent; }
+heard_so_far() { stat -c %s "$saves/heard"; }
+heard_since() { [[ $(tail -c +$(($1 + 1)) "$saves/heard" | tr -d '\0' | wc -c) != 0 ]]; }
 
 sound() {
     launch_to_title --mute
@@ -88,6 +90,15 @@ sound() {
     eventually "switching the music on stayed silent" last_second_is_heard
     click 836 48
     eventually "switching the music off did not silence it" last_second_is_silent
+    # A switch clicks before it flips: switching the effects on is silent, switching them off is heard.
+    local from
+    from=$(heard_so_far)
+    click 912 48
+    sleep 1.5
+    ! heard_since "$from" || fail "an effect was heard while the effects were off"
+    from=$(heard_so_far)
+    click 912 48
+    eventually "an effect stayed silent while the effects were on" heard_since "$from"
     kill -TERM $pid
     expect_clean_exit SIGTERM
 }

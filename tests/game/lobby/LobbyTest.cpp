@@ -140,6 +140,22 @@ TEST_F(Lobby, ADragThatEndsWhileTheLobbyIsHiddenDoesNotHoldTheMap) {
     EXPECT_LT(mapX(), 400);
 }
 
+TEST_F(Lobby, ANewPlayerWhoLeavesTheFirstBattleIsGuidedToItAgain) {
+    ASSERT_TRUE(arrive(0));
+    pilot.tap(guide().getOpening().center());
+    pilot.run(1);
+    pilot.tap(guide().getOpening().center());
+    ASSERT_TRUE(pilot.runUntil([] { return !lobby().isVisible(); }, 5));
+    ASSERT_TRUE(waitForCurtain(pilot));
+    LevelScene::shared()->setNewGuideShow(false);
+
+    LevelScene::shared()->leaveForLobby();
+    ASSERT_TRUE(waitForCurtain(pilot));
+    pilot.run(1);
+    ASSERT_TRUE(guide().isVisible());
+    EXPECT_TRUE(guide().getOpening().contains(pointOf(1)));
+}
+
 TEST_F(Lobby, TheGuideStopsAMovingMapAndBringsItsFlagBack) {
     ASSERT_TRUE(arrive(0));
     LevelScene::shared()->setNewGuideShow(false);

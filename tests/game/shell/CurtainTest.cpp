@@ -1,4 +1,5 @@
 #include "engine/layout/TimelineManager.h"
+#include "engine/ui/Menu.h"
 #include "game/battle/LevelScene.h"
 #include "game/shell/LoadingLayer.h"
 #include "game/shell/UIManager.h"
@@ -68,6 +69,21 @@ TEST_F(Curtain, ItStaysShutWithoutAGameSceneAndIgnoresAnUnknownType) {
     EXPECT_EQ(timelineAfter(0.1f), "");
     draw(LT_StartUp);
     EXPECT_EQ(timelineAfter(1.6f), "");
+}
+
+TEST_F(Curtain, LetsTouchesThroughToWhatItCovers) {
+    int presses = 0;
+    MenuItem* button = MenuItem::create(nullptr, nullptr, nullptr, [&](Node*) { ++presses; });
+    button->setContentSize({100, 100});
+    add(Menu::create({button}), -1)->setPosition({480, 320});
+    // As in the game, the curtain arrives after the screens it covers.
+    const ObjRef<LoadingLayer> kept = curtain;
+    curtain->removeFromParent();
+    add(curtain);
+    draw(LT_StartUp);
+    run(0.1f);
+    tap({480, 320});
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
