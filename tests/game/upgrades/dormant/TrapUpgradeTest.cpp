@@ -61,6 +61,7 @@ constexpr const char* kScreenLayout = R"(
             kit.ink { member = "bubbleContent", at = { "50%", 100 } },
             kit.ink { member = "bubbleProTitle", at = { "50%", 60 } },
             kit.ink { member = "bubblePro", at = { "50%", 30 } },
+            Menu { kit.closeButton { handler = "onCloseBubbleUp", sound = false } },
         },
         Menu {
             kit.button { member = "attackItem", handler = "onPageAttack", size = { 120, 60 }, at = { 140, 360 } },
@@ -321,6 +322,34 @@ TEST_F(TrapUpgrade, TheLockBubbleNamesTheConditionInTheWay) {
     run(0.3f);
     tapButton("onLockUp");
     EXPECT_THAT(sight::texts(*screen), IsSupersetOf({"Win twice", "1/2"}));
+}
+
+TEST_F(TrapUpgrade, TheTabsSwitchPagesAndTheBubbleClosesByItsButtonOrASecondTap) {
+    openSelector();
+    tapGrid(1, 0);
+    tapButton("onPageEndure");
+    Node* endurance = sight::label(*screen, "Endurance");
+    ASSERT_TRUE(endurance);
+    Node* firstLetter = endurance->getChildByTag(0);
+    ASSERT_TRUE(firstLetter);
+    EXPECT_EQ(firstLetter->getColor(), (Color3{255, 255, 0}));
+    EXPECT_EQ(firstLetter->numberOfRunningActions(), 1);
+    EXPECT_FALSE(findButton("onPageEndure"));
+
+    tapButton("onPageAttack");
+    EXPECT_THAT(sight::texts(*screen), ElementsAre("Pit", "Attack", "1/1"));
+    EXPECT_FALSE(findButton("onPageAttack"));
+    EXPECT_TRUE(findButton("onPageEndure"));
+
+    tapButton("onLockUp");
+    EXPECT_THAT(sight::texts(*screen), Contains("Win once"));
+    tapButton("onLockUp");
+    EXPECT_THAT(sight::texts(*screen), ElementsAre("Pit", "Attack", "1/1"));
+
+    tapButton("onLockUp");
+    tapButton("onCloseBubbleUp");
+    EXPECT_TRUE(log.has("TrapUpgradeLayer::onCloseBubbleUp"));
+    EXPECT_THAT(sight::texts(*screen), ElementsAre("Pit", "Attack", "1/1"));
 }
 
 TEST_F(TrapUpgrade, ThePlainCellIsFilledByItsPictureUntilItIsSelected) {
