@@ -107,6 +107,7 @@ private:
     void placeBuilding(ObjRef<Trap>& place, Trap* building);
     void takeOffLane(Monster* monster);
     void takeOffLane(Trap* trap);
+    void refileMonsterOrder();
 
     int maxLength_ = kDefaultLength;
     Rect walkRange_;
@@ -114,6 +115,10 @@ private:
     std::array<MonsterGrid, 2> grids_;
 
     std::map<int, ObjRef<Monster>> monsters_;
+    /// The same units in the same order, for the walks that each frame makes many of. `monstersChanged_` counts every
+    /// change, so that a walk in which units were added goes on through the map.
+    std::vector<std::pair<int, Monster*>> monsterOrder_;
+    unsigned monstersChanged_ = 0;
     std::map<std::string, ObjRef<Trap>> spotTraps_;
     std::map<int, ObjRef<Trap>> tempTraps_;
     ObjRef<Trap> playerStronghold_;

@@ -78,7 +78,10 @@ public:
     MonsterContainer* getContainer() { return &container_; }
     const MonsterContainer* getContainer() const { return &container_; }
     /// The side the unit fights for now: the other one while it is betrayed.
-    TeamType getTeamID() const;
+    TeamType getTeamID() const {
+        const bool hasOpposite = team_ == TT_Player || team_ == TT_Enemy;
+        return betrayed_ && hasOpposite ? getEnemyTeam(team_) : team_;
+    }
     /// The side the unit was made for, betrayed or not.
     TeamType getHomeTeamID() const { return team_; }
     void setTeamID(TeamType team);
