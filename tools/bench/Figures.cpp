@@ -53,14 +53,23 @@ std::vector<double> timeFrames(Pilot& pilot, Clash& clash, int frames, double& u
     return times;
 }
 
+struct Longest {
+    /// In the CPU time of this thread, which other work on the machine hardly changes.
+    double cpu = 0;
+    /// In wall-clock time in that frame.
+    double wall = 0;
+};
+
 /// The longest frame until `done` answers true; nothing when it never did.
-std::optional<double> longestFrame(Pilot& pilot, const std::function<bool()>& done) {
-    double longest = 0;
+std::optional<Longest> longestFrame(Pilot& pilot, const std::function<bool()>& done) {
+    Longest longest;
     for (int frame = 0; !done(); ++frame) {
         if (frame > static_cast<int>(kPatienceSeconds / Pilot::kFrameTime)) return std::nullopt;
-        const double start = wallMilliseconds();
+        const double start = threadMilliseconds();
+        const double wallStart = wallMilliseconds();
         pilot.step();
-        longest = std::max(longest, wallMilliseconds() - start);
+        const double cpu = threadMilliseconds() - start;
+        if (cpu > longest.cpu) longest = {cpu, wallMilliseconds() - wallStart};
     }
     return longest;
 }
@@ -142,15 +151,16 @@ Figures measureLoading(PilotSettings settings) {
     settings.drawing = HeadlessPlatform::Drawing::Offscreen;
     Pilot pilot(settings);
     if (!tapButton(pilot, "onStartGame")) return {};
-    const std::optional<double> load = longestFrame(pilot, [] { return LevelScene::shared() != nullptr; });
+    const std::optional<Longest> load = longestFrame(pilot, [] { return LevelScene::shared() != nullptr; });
     if (!load) return {};
     winStages(Clash::kStage - 1);
     if (!waitForCurtain(pilot) || !openBriefing(pilot, Clash::kStage) || !tapButton(pilot, "onStartFight")) return {};
-    const std::optional<double> level = longestFrame(pilot, [] {
+    const std::optional<Longest> level = longestFrame(pilot, [] {
         return !LevelScene::shared()->getLobbyLayer()->isVisible() && !LevelScene::shared()->isChangingPlace();
     });
     if (!level) return {};
-    return {{"load_ms", *load}, {"level_ms", *level}};
+    return {
+        {"load_ms", load->cpu}, {"level_ms", level->cpu}, {"load_wall_ms", load->wall}, {"level_wall_ms", level->wall}};
 }
 
 Figures measureCampaign(const PilotSettings& settings) {

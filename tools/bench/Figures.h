@@ -25,7 +25,7 @@ constexpr int kBigClashUnits = 800;
 Figures measureClash(const PilotSettings& settings);
 /// The clash's frame on the real renderer against the same vertices sent straight to SDL, both waited for.
 Figures measureDrawing(PilotSettings settings);
-/// The frame that loads the game after the title, and the one that starts the first battle.
+/// The frame that loads the game after the title, and the one that starts the first battle, in CPU time and wall time.
 Figures measureLoading(PilotSettings settings);
 /// The most texture memory that the campaign ever holds, and how long it takes.
 Figures measureCampaign(const PilotSettings& settings);

@@ -41,6 +41,8 @@ struct Options {
     bool summary = false;
     bool real = false;
     std::string shot;
+    /// One part of the summary alone: clash, drawing, loading or campaign.
+    std::string only;
     std::string logFile = "/dev/null";
     PilotSettings settings;
     std::vector<char*> rest;
@@ -57,6 +59,8 @@ Options readOptions(int argc, char** argv) {
             options.real = true;
         } else if (option == "--data" && index + 1 < argc) {
             options.settings.dataFolder = argv[++index];
+        } else if (option == "--only" && index + 1 < argc) {
+            options.only = argv[++index];
         } else if (option == "--shot" && index + 1 < argc) {
             options.shot = argv[++index];
         } else if (option == "--log" && index + 1 < argc) {
@@ -84,9 +88,10 @@ Figures medianOf(const std::vector<Figures>& runs) {
     return result;
 }
 
-bool printSummary(const PilotSettings& settings, std::FILE* out) {
+bool printSummary(const PilotSettings& settings, const std::string& only, std::FILE* out) {
     Figures all;
     bool complete = true;
+    const auto wanted = [&only](const char* part) { return only.empty() || only == part; };
     const auto add = [&](const char* what, const Figures& figures) {
         if (figures.empty()) {
             std::fprintf(stderr, "lanehold-bench: could not measure %s\n", what);
@@ -94,15 +99,17 @@ bool printSummary(const PilotSettings& settings, std::FILE* out) {
         }
         all.insert(all.end(), figures.begin(), figures.end());
     };
-    add("the clash", inOwnProcess([&] { return measureClash(settings); }));
-    add("the drawing", inOwnProcess([&] { return measureDrawing(settings); }));
-    std::vector<Figures> loadings;
-    for (int run = 0; run < kLoadingRuns; ++run) {
-        Figures figures = inOwnProcess([&] { return measureLoading(settings); });
-        if (!figures.empty()) loadings.push_back(std::move(figures));
+    if (wanted("clash")) add("the clash", inOwnProcess([&] { return measureClash(settings); }));
+    if (wanted("drawing")) add("the drawing", inOwnProcess([&] { return measureDrawing(settings); }));
+    if (wanted("loading")) {
+        std::vector<Figures> loadings;
+        for (int run = 0; run < kLoadingRuns; ++run) {
+            Figures figures = inOwnProcess([&] { return measureLoading(settings); });
+            if (!figures.empty()) loadings.push_back(std::move(figures));
+        }
+        add("the loading", medianOf(loadings));
     }
-    add("the loading", medianOf(loadings));
-    add("the campaign", inOwnProcess([&] { return measureCampaign(settings); }));
+    if (wanted("campaign")) add("the campaign", inOwnProcess([&] { return measureCampaign(settings); }));
 
     for (const Target& target : kTargets) {
         const auto found = std::ranges::find(all, std::string_view(target.key), &Figure::key);
@@ -211,8 +218,9 @@ int main(int argc, char** argv) {
         std::fclose(out);
         return saved ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    const int status = options.summary ? (printSummary(options.settings, out) ? EXIT_SUCCESS : EXIT_FAILURE)
-                                       : runBenchmarks(options, out);
+    const int status = options.summary
+                           ? (printSummary(options.settings, options.only, out) ? EXIT_SUCCESS : EXIT_FAILURE)
+                           : runBenchmarks(options, out);
     std::fclose(out);
     return status;
 }
