@@ -118,9 +118,10 @@ void Clash::keepInside() {
 
 void Clash::topUp() {
     const int perSide = units_ / 2;
-    for (int sent = 0; sent < kMostSentPerFrame && countSide(TT_Player) < perSide; ++sent) sendFriend();
-    for (int sent = 0; sent < kMostSentPerFrame && countSide(TT_Enemy) < perSide && !enemyKinds_.empty(); ++sent)
-        sendEnemy();
+    const int friends = std::min(kMostSentPerFrame, perSide - countSide(TT_Player));
+    for (int sent = 0; sent < friends; ++sent) sendFriend();
+    const int enemies = enemyKinds_.empty() ? 0 : std::min(kMostSentPerFrame, perSide - countSide(TT_Enemy));
+    for (int sent = 0; sent < enemies; ++sent) sendEnemy();
 }
 
 void Clash::sendFriend() {

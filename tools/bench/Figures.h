@@ -21,7 +21,8 @@ constexpr int kBigClashUnits = 800;
 
 // Each flies a pilot of its own, and a process has one pilot in its life: call each in a process of its own.
 
-/// The frame of the clash on the null renderer, in CPU time: its median at both sizes, and the spike at the first.
+/// The frame of the clash on the null renderer, in CPU time: at both sizes the median of the quietest hundred frames,
+/// and the spike over all frames at the first.
 Figures measureClash(const PilotSettings& settings);
 /// The clash's frame on the real renderer against the same vertices sent straight to SDL, both waited for.
 Figures measureDrawing(PilotSettings settings);
