@@ -56,7 +56,8 @@ void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const 
     const bool leavesNoTrace = color.a == 0 && blend != BlendMode::Mask;
     if (canvases_.empty() || positions.size() < 3 || leavesNoTrace) return;
     const Canvas& canvas = canvases_.back();
-    if (!canvas.clip.intersects(boundsOf(positions))) return;
+    const Rect bounds = boundsOf(positions);
+    if (!canvas.clip.intersects(bounds)) return;
 
     Color4 vertexColor = premultiplied(color);
     if (blend == BlendMode::Additive) {
@@ -65,12 +66,13 @@ void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const 
         blend = BlendMode::Normal;
     }
 
-    const Rect pixels = canvas.toPixels.apply(boundsOf(positions));
+    const Rect pixels = canvas.toPixels.apply(bounds);
     const Rect reach{pixels.x - kPixelMargin, pixels.y - kPixelMargin, pixels.width + 2 * kPixelMargin,
                      pixels.height + 2 * kPixelMargin};
     Batch& batch = batchFor(texture ? &texture->surface() : nullptr, blend, reach);
-    batch.bounds = batch.fans.empty() ? reach : enclosing(batch.bounds, reach);
-    batch.fans.push_back(reach);
+    batch.bounds = batch.indices.empty() ? reach : enclosing(batch.bounds, reach);
+    // Past that many, only the bounds count.
+    if (batch.fans.size() <= kMostFansCompared) batch.fans.push_back(reach);
 
     std::vector<Vertex>& vertices = batch.vertices;
     const int first = static_cast<int>(vertices.size());
