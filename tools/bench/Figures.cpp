@@ -27,6 +27,7 @@ constexpr int kBigClashFrames = 1200;
 /// Other work on the machine comes and goes, so a frame's time is the median of the quietest run of so many frames.
 constexpr std::size_t kRunFrames = 100;
 constexpr int kDrawnFrames = 300;
+constexpr int kOrdinaryFrames = 120;
 constexpr float kPatienceSeconds = 20;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kMillisecondsPerSecond = 1000;
@@ -134,7 +135,19 @@ Figures measureDrawing(PilotSettings settings) {
     if (!recorder || !Clash::open(pilot)) return {};
     Director::shared().setDrawsFrames(true);
 
-    Clash clash(kClashUnits);
+    // First a crowd as an ordinary battle has, which must draw sixty times a second with a window.
+    Clash clash(kOrdinaryUnits);
+    clash.settle(pilot);
+    RecordingRenderer::finish();
+    std::vector<double> ordinary;
+    for (int frame = 0; frame < kOrdinaryFrames; ++frame) {
+        const double start = wallMilliseconds();
+        clash.frame(pilot);
+        RecordingRenderer::finish();
+        ordinary.push_back(wallMilliseconds() - start);
+    }
+
+    clash.setUnits(kClashUnits);
     clash.settle(pilot);
     std::vector<double> frames;
     std::vector<double> submits;
@@ -156,6 +169,7 @@ Figures measureDrawing(PilotSettings settings) {
     return {{"floor_ratio", median(frames) / median(submits)},
             {"draw_calls", static_cast<double>(drawCalls)},
             {"drawn200_ms", median(frames)},
+            {"drawn60_ms", median(ordinary)},
             {"submit200_ms", median(submits)}};
 }
 

@@ -167,7 +167,10 @@ int runBenchmarks(Options& options, std::FILE* out) {
         state.counters["units"] = clash.countAlive();
     };
     const auto drawnFrames = [&](benchmark::State& state) {
-        clash.setUnits(kClashUnits);
+        clash.setUnits(static_cast<int>(state.range(0)));
+        clash.settle(pilot);
+        // The settling frames were only queued.
+        RecordingRenderer::finish();
         for (auto _ : state) {
             clash.frame(pilot);
             RecordingRenderer::finish();
@@ -184,7 +187,11 @@ int runBenchmarks(Options& options, std::FILE* out) {
         }
     };
     if (options.real) {
-        benchmark::RegisterBenchmark("DrawnClash", drawnFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DrawnClash", drawnFrames)
+            ->Arg(kOrdinaryUnits)
+            ->Arg(kClashUnits)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Submit", submits)->UseRealTime()->Unit(benchmark::kMillisecond);
     } else {
         benchmark::RegisterBenchmark("Clash", frames)
