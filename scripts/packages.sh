@@ -9,7 +9,7 @@ PLAY_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    mold clang-format clang-tidy-16 libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
+    mold clang-format clang-tidy-16 libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool
 )
 
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)

@@ -20,14 +20,14 @@ long framesIn(float seconds) {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(Size pixels, Drawing drawing) : view_(pixels) {
+HeadlessPlatform::HeadlessPlatform(Size pixels, Drawing drawing, const RendererMaker& makeRenderer) : view_(pixels) {
     if (drawing == Drawing::Offscreen) {
         std::string error;
         window_ = SdlWindow::open({.pixels = pixels, .offscreen = true}, error);
         softAssert(window_ != nullptr, error);
     }
     if (window_) {
-        renderer_ = std::make_unique<SdlRenderer>(*window_);
+        renderer_ = makeRenderer ? makeRenderer(*window_) : std::make_unique<SdlRenderer>(*window_);
     } else {
         renderer_ = std::make_unique<NullRenderer>();
     }

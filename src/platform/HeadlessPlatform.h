@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,11 @@ public:
         Offscreen,  ///< real pixels, for `snapshot`
     };
 
-    explicit HeadlessPlatform(Size pixels = View::kDefaultDesignSize, Drawing drawing = Drawing::Null);
+    /// Draws into an offscreen window; null makes the plain SDL renderer.
+    using RendererMaker = std::function<std::unique_ptr<Renderer>(SdlWindow& window)>;
+
+    explicit HeadlessPlatform(Size pixels = View::kDefaultDesignSize, Drawing drawing = Drawing::Null,
+                              const RendererMaker& makeRenderer = {});
     ~HeadlessPlatform();
 
     /// Frames draw nothing until `snapshot` or `Director::drawScene` asks.

@@ -143,6 +143,24 @@ TEST_F(Drawing, ACrowdFromOneTextureIsOneDrawCall) {
     EXPECT_EQ(renderer().drawCalls(), 1);
 }
 
+/// Whether the box lies under the second flag or beside it.
+class Batching : public Drawing, public testing::WithParamInterface<bool> {};
+
+// A flag, a box, a second flag: the first flag's batch takes the second one only when the box lies elsewhere, so
+// whatever overlaps still draws in the order given.
+TEST_P(Batching, APictureJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
+    const bool overlaps = GetParam();
+    add(flag({100, 100}));
+    add(box(kBlue, overlaps ? Rect{450, 90, 40, 20} : Rect{250, 90, 40, 20}));
+    add(flag({500, 100}));
+    render();
+    EXPECT_EQ(renderer().drawCalls(), overlaps ? 3 : 2);
+    EXPECT_TRUE(shows({470, 100}, kRed));
+    EXPECT_TRUE(shows({270, 100}, overlaps ? kBlack : kBlue));
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxUnderOrBeside, Batching, testing::Bool());
+
 TEST_F(Drawing, BrokenPicturesAreNamedAndNull) {
     writeFile("noise.png", "\x89PNG but not for long");
     for (const char* path : {"noise.png", "absent.png"}) {

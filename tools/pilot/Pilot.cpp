@@ -6,7 +6,8 @@
 
 namespace lanehold {
 
-Pilot::Pilot(const PilotSettings& settings) : HeadlessPlatform(settings.pixels, settings.drawing) {
+Pilot::Pilot(const PilotSettings& settings)
+    : HeadlessPlatform(settings.pixels, settings.drawing, settings.makeRenderer) {
     files::setRoot(settings.dataFolder.empty() ? executableFolder() : settings.dataFolder);
     files::setWritablePath(settings.saveFolder.empty() ? temporarySaves_.emplace().path() : settings.saveFolder);
     if (!settings.recordFile.empty()) startRecord(settings.recordFile);

@@ -13,6 +13,8 @@ namespace lanehold {
 struct PilotSettings {
     Size pixels = View::kDefaultDesignSize;
     HeadlessPlatform::Drawing drawing = HeadlessPlatform::Drawing::Null;
+    /// For offscreen drawing; empty: the plain one.
+    HeadlessPlatform::RendererMaker makeRenderer = {};
     /// Holds "Resources". Empty: the executable's folder.
     std::string dataFolder = {};
     /// Empty: a fresh temporary folder.

@@ -28,6 +28,11 @@ public:
 
     const Entries& entries() const { return entries_; }
 
+    /// Drops the entry; whoever else holds the object keeps it.
+    void remove(std::string_view key) {
+        if (const auto entry = entries_.find(key); entry != entries_.end()) entries_.erase(entry);
+    }
+
     /// Drops what nothing else holds.
     void removeUnused() {
         std::erase_if(entries_, [](const auto& entry) { return entry.second->referenceCount() == 1; });

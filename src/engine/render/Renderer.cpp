@@ -20,6 +20,18 @@ Rect boundsOf(std::span<const Vec2> points) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Batches further back are not searched, and a batch of more fans is taken to overlap whatever its bounds do.
+constexpr std::size_t kBatchesLookedBack = 16;
+constexpr std::size_t kMostFansCompared = 64;
+/// Around a fan's corners, for the pixels that its edges reach.
+constexpr float kPixelMargin = 1;
+
+Rect enclosing(const Rect& one, const Rect& other) {
+    const float left = std::min(one.minX(), other.minX());
+    const float bottom = std::min(one.minY(), other.minY());
+    return {left, bottom, std::max(one.maxX(), other.maxX()) - left, std::max(one.maxY(), other.maxY()) - bottom};
+}
+
 }  // namespace
 
 void Renderer::beginFrame(Size designSize, const Rect& viewport) {
@@ -44,7 +56,8 @@ void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const 
     const bool leavesNoTrace = color.a == 0 && blend != BlendMode::Mask;
     if (canvases_.empty() || positions.size() < 3 || leavesNoTrace) return;
     const Canvas& canvas = canvases_.back();
-    if (!canvas.clip.intersects(boundsOf(positions))) return;
+    const Rect bounds = boundsOf(positions);
+    if (!canvas.clip.intersects(bounds)) return;
 
     Color4 vertexColor = premultiplied(color);
     if (blend == BlendMode::Additive) {
@@ -53,16 +66,47 @@ void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const 
         blend = BlendMode::Normal;
     }
 
-    Surface* surface = texture ? &texture->surface() : nullptr;
-    if (surface != batchSurface_ || blend != batchBlend_) flush();
-    batchSurface_ = surface;
-    batchBlend_ = blend;
+    const Rect pixels = canvas.toPixels.apply(bounds);
+    const Rect reach{pixels.x - kPixelMargin, pixels.y - kPixelMargin, pixels.width + 2 * kPixelMargin,
+                     pixels.height + 2 * kPixelMargin};
+    Batch& batch = batchFor(texture ? &texture->surface() : nullptr, blend, reach);
+    batch.bounds = batch.indices.empty() ? reach : enclosing(batch.bounds, reach);
+    // Past that many, only the bounds count.
+    if (batch.fans.size() <= kMostFansCompared) batch.fans.push_back(reach);
 
-    const int first = static_cast<int>(vertices_.size());
+    std::vector<Vertex>& vertices = batch.vertices;
+    const int first = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
-        vertices_.push_back({canvas.toPixels.apply(positions[i]), vertexColor, coordinates[i]});
-    for (int next = first + 2; next < static_cast<int>(vertices_.size()); ++next)
-        indices_.insert(indices_.end(), {first, next - 1, next});
+        vertices.push_back({canvas.toPixels.apply(positions[i]), vertexColor, coordinates[i]});
+    for (int next = first + 2; next < static_cast<int>(vertices.size()); ++next)
+        batch.indices.insert(batch.indices.end(), {first, next - 1, next});
+}
+
+Renderer::Batch& Renderer::batchFor(Surface* surface, BlendMode blend, const Rect& reach) {
+    const auto matches = [surface, blend](const Batch& batch) {
+        return batch.surface == surface && batch.blend == blend;
+    };
+    const auto overlaps = [&reach](const Batch& batch) {
+        if (!batch.bounds.intersects(reach)) return false;
+        return batch.fans.size() > kMostFansCompared ||
+               std::ranges::any_of(batch.fans, [&reach](const Rect& fan) { return fan.intersects(reach); });
+    };
+    if (openBatches_ > 0 && matches(batches_[openBatches_ - 1])) return batches_[openBatches_ - 1];
+
+    // The earliest batch of the kind after the last one that the fan overlaps: it then still draws over what it did.
+    std::size_t chosen = openBatches_;
+    const std::size_t oldest = openBatches_ > kBatchesLookedBack ? openBatches_ - kBatchesLookedBack : 0;
+    for (std::size_t index = openBatches_; index-- > oldest;) {
+        if (matches(batches_[index])) chosen = index;
+        if (overlaps(batches_[index])) break;
+    }
+    if (chosen < openBatches_) return batches_[chosen];
+
+    if (openBatches_ == batches_.size()) batches_.emplace_back();
+    Batch& opened = batches_[openBatches_++];
+    opened.surface = surface;
+    opened.blend = blend;
+    return opened;
 }
 
 void Renderer::fillRect(const Rect& rect, const Transform& transform, Color4 color) {
@@ -107,14 +151,19 @@ void Renderer::popCanvas() {
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    const Canvas& canvas = canvases_.back();
-    if (canvas.clip.width > 0 && canvas.clip.height > 0) {
-        submit(batchSurface_, batchBlend_, canvas.toPixels.apply(canvas.clip), vertices_, indices_);
-        ++drawCalls_;
+    const bool shows = !canvases_.empty() && canvases_.back().clip.width > 0 && canvases_.back().clip.height > 0;
+    for (std::size_t index = 0; index < openBatches_; ++index) {
+        Batch& batch = batches_[index];
+        if (shows) {
+            const Canvas& canvas = canvases_.back();
+            submit(batch.surface, batch.blend, canvas.toPixels.apply(canvas.clip), batch.vertices, batch.indices);
+            ++drawCalls_;
+        }
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.fans.clear();
     }
-    vertices_.clear();
-    indices_.clear();
+    openBatches_ = 0;
 }
 
 }  // namespace lanehold

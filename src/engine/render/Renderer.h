@@ -41,9 +41,10 @@ struct Snapshot {
     Color4 at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
 };
 
-/// Gathers triangles into batches for a platform to draw. A batch ends when texture, blend, clip or target changes.
-/// Callers give positions in the current target's points, y up, and colours with straight alpha; a null texture draws
-/// flat colour.
+/// Gathers triangles into batches for a platform to draw. A batch ends when texture, blend, clip or target changes; but
+/// a triangle fan whose texture and blend match a batch a little further back joins that one when nothing drawn since
+/// overlaps it, which gives the same picture. Callers give positions in the current target's points, y up, and colours
+/// with straight alpha; a null texture draws flat colour.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -109,14 +110,25 @@ private:
         Rect clip;
     };
 
+    struct Batch {
+        Surface* surface = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        /// What each fan may touch, in pixels, and all of them together.
+        std::vector<Rect> fans;
+        Rect bounds;
+    };
+
+    /// The open batch that a fan with this reach joins.
+    Batch& batchFor(Surface* surface, BlendMode blend, const Rect& reach);
     void flush();
     void popCanvas();
 
     std::vector<Canvas> canvases_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    Surface* batchSurface_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    /// The first `openBatches_`, in drawing order, belong to the current canvas; the rest keep their memory for later.
+    std::vector<Batch> batches_;
+    std::size_t openBatches_ = 0;
     Color4 drawColor_;
     int drawCalls_ = 0;
     float density_ = 1;

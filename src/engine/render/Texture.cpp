@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lanehold {
@@ -7,6 +8,7 @@ namespace {
 
 unsigned lastId = 0;
 std::size_t livingBytes = 0;
+std::size_t mostBytes = 0;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ Texture* Texture::create(std::unique_ptr<Surface> surface, float density, std::s
 Texture::Texture(std::unique_ptr<Surface> surface, float density, std::string path)
     : surface_(std::move(surface)), density_(density), path_(std::move(path)), id_(++lastId) {
     livingBytes += bytes();
+    mostBytes = std::max(mostBytes, livingBytes);
 }
 
 Texture::~Texture() {
@@ -40,6 +43,10 @@ Corners Texture::coordinates(const Rect& rect, bool rotated) const {
 
 std::size_t Texture::totalBytes() {
     return livingBytes;
+}
+
+std::size_t Texture::peakBytes() {
+    return mostBytes;
 }
 
 std::size_t Texture::bytes() const {

@@ -47,6 +47,8 @@ public:
 
     /// Of all living textures.
     static std::size_t totalBytes();
+    /// The most that `totalBytes` has been in this process.
+    static std::size_t peakBytes();
 
 private:
     std::size_t bytes() const;

@@ -41,6 +41,10 @@ Texture* TextureCache::load(std::string_view path) {
     return texture;
 }
 
+void TextureCache::remove(std::string_view path) {
+    textures_.remove(files::fullPath(path));
+}
+
 Texture* TextureCache::find(std::string_view path) const {
     return textures_.find(files::fullPath(path));
 }

@@ -19,6 +19,8 @@ public:
     Texture* find(std::string_view path) const;
 
     const Cache<Texture>::Entries& entries() const { return textures_.entries(); }
+    /// The picture lives on while something draws it, and is read again when it is loaded next.
+    void remove(std::string_view path);
     void removeUnused() { textures_.removeUnused(); }
     void clear() { textures_.clear(); }
 

@@ -88,8 +88,14 @@ void RoadNode::clearDeadObject() {
         takeOffLane(entry.second.get());
         return true;
     };
-    std::erase_if(monsters_, sweep);
+    if (std::erase_if(monsters_, sweep) > 0) refileMonsterOrder();
     std::erase_if(tempTraps_, sweep);
+}
+
+void RoadNode::refileMonsterOrder() {
+    ++monstersChanged_;
+    monsterOrder_.clear();
+    for (const auto& [id, monster] : monsters_) monsterOrder_.emplace_back(id, monster.get());
 }
 
 void RoadNode::updateShadow() {
@@ -118,6 +124,12 @@ void RoadNode::addMonster(Monster* monster) {
     ObjRef<Monster>& entry = monsters_[monster->getID()];
     if (!softAssert(!entry, "the lane already has a unit with this id")) return;
     entry = monster;
+    if (monsterOrder_.empty() || monsterOrder_.back().first < monster->getID()) {
+        ++monstersChanged_;
+        monsterOrder_.emplace_back(monster->getID(), monster);
+    } else {
+        refileMonsterOrder();
+    }
     addChild(monster, getMonsterOrder(monster->getWalkHeight()));
     if (Sprite* shadow = monster->getShadow()) addChild(shadow, kShadowZ);
     getMonsterGrid(monster->getTeamID())->addMonster(monster);
@@ -132,8 +144,16 @@ Monster* RoadNode::findMonster(int id) const {
 }
 
 void RoadNode::forEachMonster(TeamType team, FunctionRef<void(Monster*)> visit) const {
-    for (const auto& [id, monster] : monsters_) {
+    const unsigned changes = monstersChanged_;
+    for (std::size_t index = 0; index < monsterOrder_.size(); ++index) {
+        const auto [id, monster] = monsterOrder_[index];
         if (team == TT_Both || monster->getTeamID() == team) visit(monster);
+        if (monstersChanged_ == changes) continue;
+        // Units added on the way are visited too, as the map would have them.
+        for (auto entry = monsters_.upper_bound(id); entry != monsters_.end(); ++entry) {
+            if (team == TT_Both || entry->second->getTeamID() == team) visit(entry->second.get());
+        }
+        return;
     }
 }
 

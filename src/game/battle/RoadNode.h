@@ -55,6 +55,7 @@ public:
     void forEachMonster(TeamType team, FunctionRef<void(Monster*)> visit) const;
     int getAliveWaveMonsterNum(int wave) const;
     MonsterGrid* getMonsterGrid(TeamType team) { return &grids_[team == TT_Enemy ? 1 : 0]; }
+    const MonsterGrid* getMonsterGrid(TeamType team) const { return &grids_[team == TT_Enemy ? 1 : 0]; }
 
     /// Replaces a trap that already stands on the spot.
     void addTrap(Trap* trap, const std::string& spotID, Vec2 position);
@@ -107,6 +108,7 @@ private:
     void placeBuilding(ObjRef<Trap>& place, Trap* building);
     void takeOffLane(Monster* monster);
     void takeOffLane(Trap* trap);
+    void refileMonsterOrder();
 
     int maxLength_ = kDefaultLength;
     Rect walkRange_;
@@ -114,6 +116,10 @@ private:
     std::array<MonsterGrid, 2> grids_;
 
     std::map<int, ObjRef<Monster>> monsters_;
+    /// The same units in the same order, for the walks that each frame makes many of. `monstersChanged_` counts every
+    /// change, so that a walk in which units were added goes on through the map.
+    std::vector<std::pair<int, Monster*>> monsterOrder_;
+    unsigned monstersChanged_ = 0;
     std::map<std::string, ObjRef<Trap>> spotTraps_;
     std::map<int, ObjRef<Trap>> tempTraps_;
     ObjRef<Trap> playerStronghold_;

@@ -54,11 +54,6 @@ bool Monster::isIgnoreTrapType(int trapType) const {
     return config_ && isInArray(config_->ignoreTrapType, trapType);
 }
 
-TeamType Monster::getTeamID() const {
-    const bool hasOpposite = team_ == TT_Player || team_ == TT_Enemy;
-    return betrayed_ && hasOpposite ? getEnemyTeam(team_) : team_;
-}
-
 void Monster::setTeamID(TeamType team) {
     team_ = team;
     container_.setTeamID(team);

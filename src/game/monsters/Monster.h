@@ -78,7 +78,10 @@ public:
     MonsterContainer* getContainer() { return &container_; }
     const MonsterContainer* getContainer() const { return &container_; }
     /// The side the unit fights for now: the other one while it is betrayed.
-    TeamType getTeamID() const;
+    TeamType getTeamID() const {
+        const bool hasOpposite = team_ == TT_Player || team_ == TT_Enemy;
+        return betrayed_ && hasOpposite ? getEnemyTeam(team_) : team_;
+    }
     /// The side the unit was made for, betrayed or not.
     TeamType getHomeTeamID() const { return team_; }
     void setTeamID(TeamType team);
@@ -112,7 +115,8 @@ public:
     /// Knock-back velocity in pixels per second.
     Vec2 getFlySpeed() const { return flySpeed_; }
     void setFlySpeed(Vec2 speed) { flySpeed_ = speed; }
-    /// Relative to the unit's position.
+    /// Every unit's, relative to its position.
+    static constexpr Rect kCollisionRect{-32, 0, 64, 96};
     Rect getCollisionRect() const { return kCollisionRect; }
     Vec2 getFloatNumPos() const;
     Vec2 getAddExpNumPos() const { return getFloatNumPos(); }
@@ -235,8 +239,6 @@ public:
     void autoDeadCall();
 
 private:
-    static constexpr Rect kCollisionRect{-32, 0, 64, 96};
-
     using EffectMap = std::map<int, ObjRef<SpecialEffectInfo>>;
 
     void replaceEffect(EffectMap& effects, int sourceID, SpecialEffectInfo* effect);

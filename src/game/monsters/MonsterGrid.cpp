@@ -10,11 +10,14 @@ namespace lanehold {
 namespace {
 
 constexpr float kCellWidth = 128;
+/// Room made at the start, so that a unit walking into a cell that nobody has stood in allocates nothing.
+constexpr std::size_t kRoomPerCell = 16;
 
 }  // namespace
 
 void MonsterGrid::init(float laneLength) {
     cells_.assign(static_cast<std::size_t>(std::max(laneLength, 0.0f) / kCellWidth) + 1, {});
+    for (MonsterCell& cell : cells_) cell.reserve(kRoomPerCell);
 }
 
 int MonsterGrid::getCellIndex(float x) const {

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kShowSeconds = 2.0f;
 constexpr float kFadeSeconds = 1.5f;
+constexpr const char* kSplashPicture = "QNPic/Tarrin.jpg";
 
 }  // namespace
 
@@ -29,7 +31,7 @@ bool StartGameLayer::init() {
     if (!Layer::init()) return false;
 
     Action* handOver = act::call([this] { onSplashActionComplate(); });
-    Node* splash = Sprite::createWithFile("QNPic/Tarrin.jpg");
+    Node* splash = Sprite::createWithFile(kSplashPicture);
     if (splash) {
         splash->runAction(act::sequence({act::delay(kShowSeconds), act::fadeOut(kFadeSeconds), handOver}));
     } else {
@@ -59,6 +61,8 @@ void StartGameLayer::menuCloseCallback(Node* /*sender*/) {
 void StartGameLayer::onSplashActionComplate() {
     WelcomeScene::create()->runThisScene();
     firstEntry_ = false;
+    // The splash shows once, and its big picture would otherwise stay cached through the load after the title.
+    TextureCache::shared().remove(kSplashPicture);
 }
 
 }  // namespace lanehold

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "platform/sdl/BakedPng.h"
 
 namespace lanehold {
 namespace {
@@ -41,6 +42,7 @@ SDL_Surface* renderWithFont(const OutlineText& text) {
 }  // namespace
 
 SdlPixels decodePixels(std::string_view bytes) {
+    if (SdlPixels baked = decodeBakedPng(bytes)) return baked;
     return toRgba(own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
 }
 

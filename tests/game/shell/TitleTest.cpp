@@ -2,6 +2,7 @@
 
 #include "RecordingAgent.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
 #include "game/shell/StartGameLayer.h"
@@ -58,8 +59,10 @@ TEST_F(Title, FollowsTwoSecondsOfSplashAndItsFade) {
     EXPECT_NEAR(picture->getOpacity(), 128, 8);
     run(0.7f);
     EXPECT_EQ(title(), nullptr);
+    EXPECT_NE(TextureCache::shared().find("QNPic/Tarrin.jpg"), nullptr);
     run(0.15f);
     ASSERT_NE(title(), nullptr);
+    EXPECT_EQ(TextureCache::shared().find("QNPic/Tarrin.jpg"), nullptr) << "the splash is over for good";
     EXPECT_EQ(timeline(), "Intro");
     EXPECT_TRUE(audio().isMusicPlaying());
     EXPECT_EQ(audio().music(), "backgroundmusic.mp3");
