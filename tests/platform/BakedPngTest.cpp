@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>

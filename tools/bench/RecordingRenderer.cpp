@@ -1,7 +1,5 @@
 #include "bench/RecordingRenderer.h"
 
-#include <SDL.h>
-
 namespace lanehold {
 
 void RecordingRenderer::startRecording() {
@@ -26,12 +24,7 @@ void RecordingRenderer::replay() {
 }
 
 void RecordingRenderer::finish() {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-    if (renderer) SDL_RenderFlush(renderer);
-    using Finish = void (*)();
-    static const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (glFinish) glFinish();
+    SdlRenderer::waitForCompletion();
 }
 
 void RecordingRenderer::bindTarget(Surface* target) {

@@ -77,6 +77,15 @@ Snapshot SdlRenderer::readPixels() {
     return snapshot;
 }
 
+void SdlRenderer::waitForCompletion() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (renderer) SDL_RenderFlush(renderer);
+    using Finish = void (*)();
+    static const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (glFinish) glFinish();
+}
+
 void SdlRenderer::bindTarget(Surface* target) {
     SDL_SetRenderTarget(renderer_.get(), textureOf(target));
 }

@@ -21,6 +21,9 @@ public:
     std::unique_ptr<Surface> renderText(const OutlineText& text) override;
     Snapshot readPixels() override;
 
+    /// Sends what is queued to the graphics driver and waits until it has been drawn, so that a frame can be timed.
+    static void waitForCompletion();
+
 protected:
     void bindTarget(Surface* target) override;
     void clear(Color4 color) override;
