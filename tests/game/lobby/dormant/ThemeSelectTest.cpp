@@ -81,6 +81,8 @@ TEST_F(ThemeSelect, BuyingShowsTheBalancesAndTakesNoGems) {
     EXPECT_THAT(sight::texts(*screen), testing::Contains("8645").Times(2));
     tapPicture("UI.pkg/ft_diamondBuyBkg");
     EXPECT_THAT(sight::texts(*screen), testing::Not(testing::Contains("8645")));
+    EXPECT_THAT(sight::texts(*screen), testing::Contains("40").Times(2)) << "the gem balance, and the price again";
+    EXPECT_THAT(sight::texts(*screen), testing::Contains("0").Times(1)) << "the gold balance";
     EXPECT_EQ(levelScene().getDiamond(), 40);
 }
 
