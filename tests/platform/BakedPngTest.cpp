@@ -50,15 +50,6 @@ std::string png(char colourType, const std::string& rows) {
            chunk("IEND", "");
 }
 
-std::vector<Color4> pixelsOf(const SdlPixels& pixels) {
-    std::vector<Color4> read;
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const Color4*>(static_cast<const char*>(pixels->pixels) + y * pixels->pitch);
-        read.insert(read.end(), row, row + pixels->w);
-    }
-    return read;
-}
-
 TEST(BakedPng, ReadsTheBakersPicturesAndLeavesTheRestToTheGeneralReader) {
     const std::vector<Color4> expected{{10, 20, 30, 255}, {40, 50, 60, 128}, {0, 0, 0, 0},
                                        {70, 80, 90, 255}, {1, 2, 3, 4},      {200, 100, 50, 255}};
@@ -96,7 +87,7 @@ TEST(BakedPng, ReadsTheBakersPicturesAndLeavesTheRestToTheGeneralReader) {
           Case{"cut short", whole.substr(0, whole.size() / 2), false, {}}}) {
         EXPECT_EQ(decodeBakedPng(test.bytes) != nullptr, test.baked) << test.name;
         const SdlPixels pixels = decodePixels(test.bytes);
-        EXPECT_EQ(pixels ? pixelsOf(pixels) : std::vector<Color4>{}, test.pixels) << test.name;
+        EXPECT_EQ(pixels ? copyPixels(pixels) : std::vector<Color4>{}, test.pixels) << test.name;
     }
 }
 

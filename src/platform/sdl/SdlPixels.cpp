@@ -61,4 +61,15 @@ bool savePng(const Snapshot& snapshot, const std::string& path) {
     return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
 }
 
+std::vector<Color4> copyPixels(const SdlPixels& pixels) {
+    std::vector<Color4> copy;
+    if (!pixels) return copy;
+    copy.reserve(static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h));
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const Color4*>(static_cast<const char*>(pixels->pixels) + y * pixels->pitch);
+        copy.insert(copy.end(), row, row + pixels->w);
+    }
+    return copy;
+}
+
 }  // namespace lanehold

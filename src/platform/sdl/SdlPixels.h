@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -17,6 +18,8 @@ using SdlPixels = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 SdlPixels decodePixels(std::string_view bytes);
 /// Null when the font cannot be read or the text is empty.
 SdlPixels rasterize(const OutlineText& text);
+/// Every pixel, row by row from the top.
+std::vector<Color4> copyPixels(const SdlPixels& pixels);
 
 bool savePng(const Snapshot& snapshot, const std::string& path);
 
