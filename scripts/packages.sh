@@ -4,12 +4,13 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1 libegl1 libgl1-mesa-dri
     liblua5.1-0-dev libtolua++5.1-dev libtinyxml-dev libcli11-dev
-    librsvg2-dev libfreetype-dev libharfbuzz-dev libfluidsynth-dev libdeflate-dev libxxhash-dev libstb-dev
+    librsvg2-dev librsvg2-bin libfreetype-dev libharfbuzz-dev libfluidsynth-dev libdeflate-dev libxxhash-dev libstb-dev
     abcmidi fluidr3mono-gm-soundfont sox lame fonts-rocknroll fonts-quicksand
 )
 
 TEST_PACKAGES=(
     mold clang-format clang-tidy-16 libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool
+    desktop-file-utils
 )
 
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)

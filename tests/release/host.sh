@@ -103,16 +103,35 @@ sound() {
     expect_clean_exit SIGTERM
 }
 
+# entry KEY: the value of KEY in the installed desktop entry.
+entry() { sed -n "s/^$1=//p" "$saves/moved/share/applications/lanehold.desktop"; }
+# png_side FILE: the width and height of a PNG picture, as "W H".
+png_side() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
+
 installed() {
     cmake --install "$(dirname "$game")" --prefix "$saves/any folder" >/dev/null
     mv "$saves/any folder" "$saves/moved"
-    [[ -s $saves/moved/share/applications/lanehold.desktop ]] || fail "no desktop entry"
-    game=$saves/moved/bin/lanehold
+
+    local said side icon
+    said=$(desktop-file-validate "$saves/moved/share/applications/lanehold.desktop" 2>&1) || said+=" (refused)"
+    [[ -z $said ]] || fail "the desktop entry: $said"
+    [[ -x $saves/moved/bin/$(entry Exec) ]] || fail "the desktop entry starts $(entry Exec), which is not installed"
+    for side in 16 22 24 32 48 64 128 256; do
+        icon=$saves/moved/share/icons/hicolor/${side}x$side/apps/$(entry Icon).png
+        [[ -s $icon ]] || fail "no $side px icon"
+        [[ $(png_side "$icon") == "$side $side" ]] || fail "the $side px icon is $(png_side "$icon")"
+    done
+
+    game=$saves/moved/bin/$(entry Exec)
     cd /
     launch_to_title
     grep -q "$saves/moved/.*liblanehold.so" /proc/$pid/maps || fail "the installed game uses another library"
     kill -TERM $pid
     expect_clean_exit SIGTERM
+
+    # The game reads the Resources that were installed with it, not those it was built beside.
+    rm -r "$(dirname "$(readlink -f "$game")")/Resources"
+    refuses Resources "$game"
 }
 
 "$check"
