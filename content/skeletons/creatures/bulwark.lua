@@ -7,8 +7,8 @@ return {
     -- It draws the shield in, then puts its whole weight behind the spike.
     style = {
         windUp = { figure = { x = -7 }, body = { turn = -10, y = 2 }, head = 6, pavise = { turn = 6, x = -7 }, offArm = -30, legFar = -12 },
-        contact = { figure = { x = 10 }, body = 12, head = -6, pavise = { turn = -14, x = 9, y = -6 }, offArm = 45, legNear = 26, legFar = -12 },
-        follow = { figure = { x = 11 }, body = 9, pavise = { turn = -8, x = 6, y = -4 }, offArm = 52, legNear = 26, legFar = -12 },
+        contact = { figure = { x = 10 }, body = 12, head = -6, pavise = { turn = -14, x = 18, y = -6 }, offArm = 45, legNear = 26, legFar = -12 },
+        follow = { figure = { x = 11 }, body = 9, pavise = { turn = -8, x = 13, y = -4 }, offArm = 52, legNear = 26, legFar = -12 },
     },
     attack = { 0.6, 0.8 },
     sounds = { fallSerious_down = "die_clock" },

@@ -22,7 +22,7 @@ local function stockClips(before, after)
         injury = {
             partial = true,
             length = 0.3,
-            shake = { x = function(time, progress) return 4 * (1 - progress) * math.sin(time * 55) end },
+            shake = { x = function(time, progress) return 6 * (1 - progress) * math.sin(time * 55) end },
         },
         broken = {
             pose(0),
