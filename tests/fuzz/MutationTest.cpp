@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 #include "Readers.h"
 #include "engine/base/Ref.h"
+#include "game/core/MemeryPool.h"
 #include "support/EngineTest.h"
 
 namespace lanehold::fuzz {
 namespace {
+
+using namespace std::string_view_literals;
 
 /// A few flipped, extreme, repeated or missing bytes.
 std::string mutate(std::string bytes, std::mt19937& random) {
@@ -38,6 +43,24 @@ TEST_P(Mutations, TheReaderTakesItsSeedsAndSurvivesTheirDamage) {
         }
         EXPECT_FALSE(GetParam().read(""));
     }
+}
+
+class Reads : public EngineTest {};
+
+// The game rewinds the pool of tree nodes after each skeleton file. A read that leaves it wound grows it on every call,
+// until a long fuzzing run runs out of memory.
+TEST_F(Reads, OfSkeletonsRewindTheNodePool) {
+    useBakedResources();
+    const auto skeleton =
+        std::ranges::find_if(readers(), [](const Reader& reader) { return reader.name == "skeleton"sv; });
+    ASSERT_NE(skeleton, readers().end());
+    setJsonNewDeleteHook(hookNewJson, hookDeleteJson);
+    memeryPool.clear();
+    const JsonBinNode* first = memeryPool.getNew();
+    memeryPool.clear();
+    for (const std::string& seed : skeleton->seeds()) ASSERT_TRUE(skeleton->read(seed));
+    EXPECT_EQ(memeryPool.getNew(), first);
+    memeryPool.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Mutations, testing::ValuesIn(readers().begin(), readers().end()),

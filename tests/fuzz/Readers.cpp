@@ -15,6 +15,7 @@
 #include "game/battle/RecordChunk.h"
 #include "game/battle/TouchQueue.h"
 #include "game/core/CSVTable.h"
+#include "game/core/MemeryPool.h"
 #include "game/core/SkeletonJson.h"
 #include "game/core/Translation.h"
 #include "game/profile/SavePlayerInfo.h"
@@ -105,6 +106,8 @@ bool readSkeleton(std::string_view bytes) {
     const auto reader =
         SkeletonJson_createWithLoader([](auto) { return SpriteFrameCache::shared().load(kAnyPicture); });
     SkeletonData* data = SkeletonJson_readSkeletonData(reader.get(), bytes.data(), bytes.size());
+    // As the resource manager does after each file; a pool never rewound grows without end.
+    memeryPool.clear();
     if (!data) return false;
 
     SkeletonNode* node = SkeletonNode::createWithData(data);

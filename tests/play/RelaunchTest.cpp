@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/TouchQueue.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/SavePlayerInfo.h"
+#include "object/VFileSystemEngine.h"
 #include "pilot/BattlePlayer.h"
 #include "pilot/Navigation.h"
 #include "pilot/Pilot.h"
@@ -26,10 +29,17 @@ std::string describeProgress() {
     return text;
 }
 
-/// The last battle's length tells two plays apart that end with the same stars.
+/// The last battle's length tells two plays apart that end with the same stars; the whole profile in memory, as a save
+/// would write it, follows.
 std::string describePlay() {
+    const std::string path = files::writablePath() + "inMemory.xml";
+    SavePlayerInfo saved;
+    PlayerInfo::shared()->fillSaved(saved);
+    VFileSystemEngine fileSystem;
+    if (!saved.saveToFile(&fileSystem, path, oo::FT_Xml)) return "unwritten";
     return describeProgress() +
-           formatText(", %.4f s", static_cast<double>(RoadLevelLayer::shared()->getLevelBattleTime()));
+           formatText(", %.4f s\n", static_cast<double>(RoadLevelLayer::shared()->getLevelBattleTime())) +
+           files::read(path).value_or("");
 }
 
 bool playStage(Pilot& pilot, int stage) {
@@ -109,7 +119,13 @@ TEST_F(Relaunch, ARecordingMadeAtOneWidthReplaysAlikeOnTheRealRenderer) {
                  .drawing = HeadlessPlatform::Drawing::Offscreen,
                  .saveFolder = saves.path(),
                  .replayFile = record});
-    ASSERT_TRUE(pilot.runUntil([] { return !isReplay(); }, 2 * BattlePlayer::kPatienceSeconds));
+    constexpr int kFramesPerPicture = 30;
+    int frames = 0;
+    const auto drawnUntilTheEnd = [&] {
+        if (++frames % kFramesPerPicture == 0) Director::shared().drawScene();
+        return !isReplay();
+    };
+    ASSERT_TRUE(pilot.runUntil(drawnUntilTheEnd, 2 * BattlePlayer::kPatienceSeconds));
     EXPECT_EQ(describePlay(), played);
 }
 

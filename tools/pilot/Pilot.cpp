@@ -1,13 +1,21 @@
 #include "pilot/Pilot.h"
 
+#include <cstdio>
+
 #include "engine/io/FileUtils.h"
 #include "game/battle/TouchQueue.h"
+#include "game/profile/PlayerInfo.h"
+#include "game/profile/SavePlayerInfo.h"
+#include "game/shell/Switches.h"
+#include "object/VFileSystemEngine.h"
 #include "platform/Process.h"
 
 namespace lanehold {
 
 Pilot::Pilot(const PilotSettings& settings)
-    : HeadlessPlatform(settings.pixels, settings.drawing, settings.makeRenderer) {
+    : HeadlessPlatform(settings.pixels, settings.drawing, settings.makeRenderer), profileFile_(settings.profileFile) {
+    setMusicOpen(settings.sound);
+    setEffectSoundOpen(settings.sound);
     files::setRoot(settings.dataFolder.empty() ? executableFolder() : settings.dataFolder);
     files::setWritablePath(settings.saveFolder.empty() ? temporarySaves_.emplace().path() : settings.saveFolder);
     if (!settings.recordFile.empty()) startRecord(settings.recordFile);
@@ -16,6 +24,13 @@ Pilot::Pilot(const PilotSettings& settings)
 }
 
 Pilot::~Pilot() {
+    if (!profileFile_.empty()) {
+        SavePlayerInfo saved;
+        PlayerInfo::shared()->fillSaved(saved);
+        VFileSystemEngine fileSystem;
+        if (!saved.saveToFile(&fileSystem, profileFile_, oo::FT_Xml))
+            std::fprintf(stderr, "lanehold-pilot: cannot write %s\n", profileFile_.c_str());
+    }
     game_.onQuit();
 }
 

@@ -22,6 +22,10 @@ struct PilotSettings {
     /// The file to record into, or to replay, from launch.
     std::string recordFile = {};
     std::string replayFile = {};
+    /// Where the profile in memory is written as XML when the pilot quits. Empty: nowhere.
+    std::string profileFile = {};
+    /// The music and the effect switch at launch.
+    bool sound = true;
 };
 
 /// The real game, launched without a window and run as fast as it will go. Whoever flies it may read any state but acts
@@ -39,6 +43,7 @@ public:
     void comeToForeground() { game_.onEnterForeground(); }
 
 private:
+    std::string profileFile_;
     std::optional<TemporaryFolder> temporarySaves_;
     GameApplication game_;
 };

@@ -6,8 +6,10 @@
 #include "pilot/Campaign.h"
 #include "pilot/ContentCheck.h"
 #include "pilot/Monkey.h"
+#include "pilot/Replay.h"
 #include "pilot/Script.h"
 #include "pilot/Shots.h"
+#include "pilot/Soak.h"
 #include "platform/Process.h"
 
 namespace {
@@ -28,6 +30,11 @@ void addSettings(CLI::App& app, PilotSettings& settings) {
     app.add_option("--save-dir", settings.saveFolder, "The writable folder (default: a fresh one)");
     app.add_option("--record", settings.recordFile, "Record the play into this file");
     app.add_option("--replay", settings.replayFile, "Replay this file")->check(CLI::ExistingFile);
+    app.add_option("--profile", settings.profileFile, "Write the profile in memory to this file on quitting");
+    app.add_flag("!--mute", settings.sound, "Launch with the music and the effects switched off");
+    app.add_flag_callback(
+        "--offscreen", [&settings] { settings.drawing = HeadlessPlatform::Drawing::Offscreen; },
+        "Draw with the real renderer, off the screen, where pictures are asked for");
 }
 
 }  // namespace
@@ -86,6 +93,18 @@ int main(int argc, char** argv) {
     });
     monkey->add_option("--seed", monkeying.seed, "Chooses the input, the progress and, without --size, the size");
     monkey->add_option("--frames", monkeying.frames, "Frames from launch")->required();
+
+    int battles = 0;
+    command("soak", "Many battles in one process, and what it holds after each",
+            [&](std::FILE* out) { return runSoak(settings, battles, out); })
+        ->add_option("--battles", battles)
+        ->required();
+
+    int drawEvery = 0;
+    command("replay", "Run the --replay recording to its end",
+            [&](std::FILE* out) { return runReplay(settings, drawEvery, out); })
+        ->add_option("--draw-every", drawEvery, "Draw the scene every so many frames (default: never)")
+        ->type_name("FRAMES");
 
     CLI11_PARSE(app, argc, argv);
     std::FILE* out = divertStandardOutput(logFile);

@@ -9,11 +9,22 @@
 
 namespace lanehold {
 
-Node::Node() = default;
+namespace {
+std::size_t livingNodes = 0;
+}  // namespace
+
+Node::Node() {
+    ++livingNodes;
+}
 
 Node::~Node() {
+    --livingNodes;
     for (Task* task : tasks_) task->stop();
     for (Node* child : children_) child->parent_ = nullptr;
+}
+
+std::size_t Node::livingCount() {
+    return livingNodes;
 }
 
 void Node::setPosition(Vec2 position) {

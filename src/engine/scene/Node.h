@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     Node();
     ~Node() override;
     virtual bool init() { return true; }
+    /// Nodes made and not yet destroyed, in or out of a scene.
+    static std::size_t livingCount();
 
     // Placement
 

@@ -33,6 +33,8 @@ public:
     /// Does nothing where it could only destroy the player's file: before `loadData`, when the profile came from a
     /// recording, or when the tables that its records belong to are missing.
     void saveData();
+    /// Puts the profile into `saved` as `saveData` writes it.
+    void fillSaved(SavePlayerInfo& saved) const;
     bool isLoaded() const { return loaded_; }
 
     /// Null for an unknown id or name.

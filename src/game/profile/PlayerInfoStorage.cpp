@@ -146,15 +146,18 @@ void PlayerInfo::saveData() {
     if (!maySave_) return;
 
     SavePlayerInfo saved;
-    static_cast<ProfileContent&>(saved) = *this;
-    for (const auto& [live, masked] : kSavedCounters)
-        saved.*masked = SavePlayerInfo::getValue((this->*live).getValue());
-
+    fillSaved(saved);
     VFileSystemEngine fileSystem;
     for (const auto& [ending, type] : {std::pair{kXml, oo::FT_Xml}, {kBin, oo::FT_Bin}}) {
         const std::string path = profilePath(ending);
         if (!saved.saveToFile(&fileSystem, path, type)) logLine("The profile could not be saved to %s", path.c_str());
     }
+}
+
+void PlayerInfo::fillSaved(SavePlayerInfo& saved) const {
+    static_cast<ProfileContent&>(saved) = *this;
+    for (const auto& [live, masked] : kSavedCounters)
+        saved.*masked = SavePlayerInfo::getValue((this->*live).getValue());
 }
 
 }  // namespace lanehold
