@@ -18,9 +18,9 @@ fail() {
     exit 1
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND..., for up to $patience seconds
 eventually() {
-    local what=$1 deadline=$((SECONDS + 120))
+    local what=$1 deadline=$((SECONDS + ${patience:-120}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "$what"
@@ -101,6 +101,26 @@ sound() {
     eventually "an effect stayed silent while the effects were on" heard_since "$from"
     kill -TERM $pid
     expect_clean_exit SIGTERM
+}
+
+# A late battle, won by the pilot with a crowd on the road, replayed in the real game: what the mixer makes of it is
+# well above silence and never reaches full scale.
+crowd() {
+    local pilot stats
+    pilot=$(dirname "$game")/lanehold-pilot
+    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 17 >/dev/null
+    cp -r "$saves/pilot/." "$saves"
+    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 17 >/dev/null
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$saves/heard "$game" --size 960x640 --save-dir "$saves" \
+        --replay "$saves/battle" &
+    pid=$!
+    patience=400 eventually "the replayed battle was not won" logged "level 17 won"
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+    stats=$(sox -t f32 -r 44100 -c 2 "$saves/heard" -n stats 2>&1)
+    echo "$stats"
+    awk '/^Pk lev dB/ && $4 >= 0 { exit 1 }' <<<"$stats" || fail "the battle reached full scale"
+    awk '/^RMS lev dB/ && $4 < -30 { exit 1 }' <<<"$stats" || fail "the battle is barely heard"
 }
 
 installed() {
