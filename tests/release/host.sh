@@ -103,8 +103,14 @@ sound() {
     expect_clean_exit SIGTERM
 }
 
-# A late battle, won by the pilot with a crowd on the road, replayed in the real game: what the mixer makes of it is
-# well above silence and never reaches full scale.
+heard_blows() {
+    local blows
+    blows=$(grep -cs "skeleton event: sound:" "$saves/lanehold.log" || true)
+    ((${blows:-0} >= $1))
+}
+
+# A late battle, played by the pilot and replayed in the real game until the crowd on the road has dealt some thousands
+# of blows: what the mixer makes of it is well above silence and never reaches full scale.
 crowd() {
     local pilot stats
     pilot=$(dirname "$game")/lanehold-pilot
@@ -114,7 +120,8 @@ crowd() {
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$saves/heard "$game" --size 960x640 --save-dir "$saves" \
         --replay "$saves/battle" &
     pid=$!
-    patience=400 eventually "the replayed battle was not won" logged "level 17 won"
+    # A busy machine plays the battle slower than the clock.
+    patience=600 eventually "the replayed battle stayed quiet" heard_blows 2500
     kill -TERM $pid
     expect_clean_exit SIGTERM
     stats=$(sox -t f32 -r 44100 -c 2 "$saves/heard" -n stats 2>&1)
