@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "engine/io/FileUtils.h"
@@ -81,6 +83,61 @@ TEST_F(Audio, BrokenFilesAreNamedAndSilent) {
         EXPECT_TRUE(log.has(path));
     }
     EXPECT_EQ(peakFromNowOn(), 0);
+}
+
+/// The baked music that plays round and round, mixed faster than it would be heard.
+class MusicLoop : public Audio {
+protected:
+    MusicLoop() {
+        device.reset();
+        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+        useBakedResources();
+    }
+    ~MusicLoop() override { ::unsetenv("SDL_DISKAUDIODELAY"); }
+
+    /// The first `seconds` of `track` played in a loop, from its first sound on.
+    std::vector<float> loopOf(const char* track, int seconds) {
+        const std::size_t length = std::size_t{2} * kMusicRate * seconds;
+        device = std::make_unique<SdlAudio>();
+        device->playMusic(track, true);
+        std::vector<float> samples;
+        std::size_t silentStart = 0;
+        do {
+            // The mixer runs on while the music is being opened: what it wrote before is silence.
+            std::error_code error;
+            while (std::filesystem::file_size(folder() + "heard", error) < (silentStart + length) * sizeof(float)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            samples = heard();
+            silentStart =
+                std::find_if(samples.begin(), samples.end(), [](float s) { return s != 0; }) - samples.begin();
+        } while (samples.size() < silentStart + length && silentStart < length);
+        device.reset();
+        if (samples.size() < silentStart + length) return {};
+        return {samples.begin() + silentStart, samples.begin() + silentStart + length};
+    }
+
+    static constexpr std::size_t kMusicRate = 44100;
+};
+
+TEST_F(MusicLoop, EveryThemeComesRoundWithoutAGap) {
+    // Longer than the longest theme, so that each is heard coming round at least once.
+    constexpr int kSeconds = 80;
+    // An encoder's padding heard as a gap is over ten milliseconds; no theme rests that long.
+    constexpr std::size_t kLongestHush = kMusicRate / 200;
+    constexpr float kHush = 0.001f;  // -60 dB
+    for (const char* track : {"backgroundmusic.mp3", "music/meadow.mp3", "music/wood.mp3", "music/marsh.mp3",
+                              "music/foundry.mp3", "music/boss.mp3"}) {
+        const std::vector<float> samples = loopOf(track, kSeconds);
+        ASSERT_FALSE(samples.empty()) << track << " stayed silent";
+        std::size_t hush = 0, longest = 0;
+        for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+            const bool quiet = std::abs(samples[2 * frame]) < kHush && std::abs(samples[2 * frame + 1]) < kHush;
+            hush = quiet ? hush + 1 : 0;
+            longest = std::max(longest, hush);
+        }
+        EXPECT_LT(longest, kLongestHush) << track;
+    }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ fail() {
     exit 1
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND..., for up to $patience seconds
 eventually() {
-    local what=$1 deadline=$((SECONDS + 120))
+    local what=$1 deadline=$((SECONDS + ${patience:-120}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "$what"
@@ -107,6 +107,33 @@ sound() {
 entry() { sed -n "s/^$1=//p" "$saves/moved/share/applications/lanehold.desktop"; }
 # png_side FILE: the width and height of a PNG picture, as "W H".
 png_side() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
+
+heard_blows() {
+    local blows
+    blows=$(grep -cs "skeleton event: sound:" "$saves/lanehold.log" || true)
+    ((${blows:-0} >= $1))
+}
+
+# A late battle, played by the pilot and replayed in the real game until the crowd on the road has dealt some thousands
+# of blows: what the mixer makes of it is well above silence and never reaches full scale.
+crowd() {
+    local pilot stats
+    pilot=$(dirname "$game")/lanehold-pilot
+    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 17 >/dev/null
+    cp -r "$saves/pilot/." "$saves"
+    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 17 >/dev/null
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$saves/heard "$game" --size 960x640 --save-dir "$saves" \
+        --replay "$saves/battle" &
+    pid=$!
+    # A busy machine plays the battle slower than the clock.
+    patience=600 eventually "the replayed battle stayed quiet" heard_blows 2500
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+    stats=$(sox -t f32 -r 44100 -c 2 "$saves/heard" -n stats 2>&1)
+    echo "$stats"
+    awk '/^Pk lev dB/ && $4 >= 0 { exit 1 }' <<<"$stats" || fail "the battle reached full scale"
+    awk '/^RMS lev dB/ && $4 < -30 { exit 1 }' <<<"$stats" || fail "the battle is barely heard"
+}
 
 installed() {
     cmake --install "$(dirname "$game")" --prefix "$saves/any folder" >/dev/null
