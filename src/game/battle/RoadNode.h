@@ -55,7 +55,6 @@ public:
     void forEachMonster(TeamType team, FunctionRef<void(Monster*)> visit) const;
     int getAliveWaveMonsterNum(int wave) const;
     MonsterGrid* getMonsterGrid(TeamType team) { return &grids_[team == TT_Enemy ? 1 : 0]; }
-    const MonsterGrid* getMonsterGrid(TeamType team) const { return &grids_[team == TT_Enemy ? 1 : 0]; }
 
     /// Replaces a trap that already stands on the spot.
     void addTrap(Trap* trap, const std::string& spotID, Vec2 position);

@@ -1,8 +1,6 @@
 #include "game/combat/BulletController.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "game/battle/RoadNode.h"
@@ -124,36 +122,10 @@ bool strike(const Bullet* bullet, Monster* unit, const RoadNode* road, float now
     return trap && TrapController::applyHitEffect(trap, unit, trap->getConfig()->hitInfo.bulletConfig, false, now, hit);
 }
 
-/// The first unit of the team, in id order, that the bullet touches. Only units standing within a collision box's
-/// width of the bullet can, so the grid's few cells there are read instead of the whole lane.
-Monster* findFirstTouched(const Bullet* bullet, const RoadNode* road, TeamType team) {
-    // A point more on either side, against rounding at the edges of the box.
-    constexpr float kMargin = 1;
-    const float x = bullet->getPositionX();
-    const Rect box = Monster::kCollisionRect;
-    // Kept from bullet to bullet, so that a frame of fire allocates nothing.
-    static std::vector<Monster*> near;
-    near.clear();
-    road->getMonsterGrid(team)->forEachCells(x - box.maxX() - kMargin, x - box.minX() + kMargin, [&](Monster* unit) {
-        if (unit->getTeamID() == team) near.push_back(unit);
-    });
-    std::ranges::sort(near, {}, &Monster::getID);
-    const auto first = std::ranges::find_if(near, [bullet](const Monster* unit) { return touches(bullet, unit); });
-    return first == near.end() ? nullptr : *first;
-}
-
 bool hitUnit(const Bullet* bullet, const RoadNode* road, float now) {
     if (bullet->getConfig()->bCross) return false;
-    const TeamType team = getEnemyTeam(bullet->getTeam());
-    if (bullet->getType() != BT_Trap) {
-        // Such a bullet is spent on the first unit that it touches.
-        Monster* unit = findFirstTouched(bullet, road, team);
-        return unit && strike(bullet, unit, road, now);
-    }
-    // A trap's bullet may pass a unit that its effect does not take, and what a hit does may change who else it
-    // touches.
     bool spent = false;
-    road->forEachMonster(team, [&](Monster* unit) {
+    road->forEachMonster(getEnemyTeam(bullet->getTeam()), [&](Monster* unit) {
         if (!spent && touches(bullet, unit)) spent = strike(bullet, unit, road, now);
     });
     return spent;

@@ -115,8 +115,7 @@ public:
     /// Knock-back velocity in pixels per second.
     Vec2 getFlySpeed() const { return flySpeed_; }
     void setFlySpeed(Vec2 speed) { flySpeed_ = speed; }
-    /// Every unit's, relative to its position.
-    static constexpr Rect kCollisionRect{-32, 0, 64, 96};
+    /// Relative to the unit's position.
     Rect getCollisionRect() const { return kCollisionRect; }
     Vec2 getFloatNumPos() const;
     Vec2 getAddExpNumPos() const { return getFloatNumPos(); }
@@ -239,6 +238,8 @@ public:
     void autoDeadCall();
 
 private:
+    static constexpr Rect kCollisionRect{-32, 0, 64, 96};
+
     using EffectMap = std::map<int, ObjRef<SpecialEffectInfo>>;
 
     void replaceEffect(EffectMap& effects, int sourceID, SpecialEffectInfo* effect);
