@@ -153,7 +153,8 @@ void Monster::getBeHitPos(const std::string& bone, Vec2& point, Vec2& direction)
 
 void Monster::showEffect(const SkillVisualEffectConfig& effect) {
     SkeletonWrapper* body = getBody();
-    if (!body) return;
+    // A skill row that leaves an effect out names no file, and there is nothing to look for.
+    if (!body || effect.json.empty()) return;
     SkeletonData* data = ResourceManager::shared()->getSkeletonData(effect.json, true);
     if (auto* view = SkeletonWrapper::createWithFile(data)) body->addAutoRemoveAttachment(view, effect.startAnimation);
 }

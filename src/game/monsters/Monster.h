@@ -139,7 +139,7 @@ public:
     bool getBonePoint(const std::string& bone, Vec2& point, Vec2& direction) const;
     /// A bone as if the unit faced +x. Without such a bone the outputs stay as they are.
     void getBeHitPos(const std::string& bone, Vec2& point, Vec2& direction) const;
-    /// Plays a skill's visual effect once on the body; nothing when its skeleton is missing.
+    /// Plays a skill's visual effect once on the body; nothing when it names no file or its skeleton is missing.
     void showEffect(const SkillVisualEffectConfig& effect);
 
     // Health.

@@ -143,6 +143,7 @@ TEST_F(Skills, AMergeFreezesBothPartnersAndKeepsItsList) {
     act();
     EXPECT_TRUE(caster->getMarkToIgnoreStateChange() && partner->getMarkToIgnoreStateChange());
     EXPECT_THAT(slot().targetIDs, ElementsAre(partner->getID()));
+    EXPECT_FALSE(log.has("cannot find json file")) << "a merge whose effects name no file shows none";
 }
 
 }  // namespace
