@@ -22,7 +22,8 @@ oo::OPointer<oo::OObject> unpackObject(const oo::OPointer<oo::VFileData>& data) 
     if (!data) return {};
     oo::ArgReadBin arg;
     oo::OPointer<oo::OObject> object = oo::readBinArchive(data->bytes, oo::BinForm::BareRecord, arg);
-    if (!object) logLine("unpackObject error");
+    // A null record, or one of an unknown class, is no error of the data.
+    if (arg.gaveUp) logLine("unpackObject error");
     return object;
 }
 

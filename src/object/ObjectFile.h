@@ -9,7 +9,7 @@ namespace lanehold {
 
 /// One record of the binary archive, without a header; null for a null object. What the object holds must be inline.
 oo::OPointer<oo::VFileData> packObject(oo::OObject* object);
-/// A new object; null when the data is null, cut or corrupt, or holds no object of a known class.
+/// A new object; null when the data is null, cut or corrupt (which is logged), or holds no object of a known class.
 oo::OPointer<oo::OObject> unpackObject(const oo::OPointer<oo::VFileData>& data);
 
 /// Loads and saves the archives whose content a recording has to carry.

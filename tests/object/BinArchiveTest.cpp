@@ -185,5 +185,15 @@ TEST_F(BinArchive, PacksOneInlineRecordOfAnyLength) {
     EXPECT_TRUE(log.has("unpackObject error"));
 }
 
+TEST_F(BinArchive, UnpacksANullOrUnknownRecordToNothingWithoutAnError) {
+    const auto packed = oo::makeObject<oo::VFileData>();
+    for (const std::string& bytes : {kNull, record("Nobody", 0, "12345") + "rest"}) {
+        packed->bytes = bytes;
+        EXPECT_FALSE(unpackObject(packed));
+    }
+    EXPECT_THAT(errors, ElementsAre(Error{4, "Nobody"}));
+    EXPECT_FALSE(log.has("unpackObject error"));
+}
+
 }  // namespace
 }  // namespace lanehold

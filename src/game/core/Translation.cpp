@@ -64,7 +64,7 @@ void Translation::initLanguage() {
     const std::string path = files::fullPath("language");
     std::printf("language path = %s\n", path.c_str());
     shared()->initLanguage(path, kCodePage, false);
-    std::puts("init language done");
+    std::printf("init language done");
 }
 
 void Translation::initLanguage(const std::string& path, int /*codePage*/, bool /*flag*/) {

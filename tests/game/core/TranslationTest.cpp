@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/FileUtils.h"
 #include "game/core/Translation.h"
 #include "support/EngineTest.h"
 
@@ -25,7 +26,10 @@ TEST_F(TranslationTest, ReadsKeysAndValuesFromTheListedFiles) {
     writeUnits("half", u"", "\xff");
     writeUnits("second", u"\uFEFFkept = \"\"\nreplaced=new", "x");
     writeUnits("unmarked", u"xbare=1");
+    testing::internal::CaptureStdout();
     Translation::initLanguage();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "language path = " + files::fullPath("language") + "\ninit language done");
 
     const std::pair<const char*, const char*> texts[] = {
         {"title", "Level {1}"}, {"$title", "Level {1}"}, {"cut", "a"},          {"lines", "one\ntwo\\"},
