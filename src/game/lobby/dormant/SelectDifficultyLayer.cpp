@@ -130,16 +130,12 @@ void SelectDifficultyLayer::setData(LevelDifficulty difficulty) {
     showText(description_, row ? scene_->localString(row->openDescription) : "");
 
     // The items found come first, then one lock for each item still to find. A found item that the stage's drop
-    // table does not picture leaves its slot empty.
+    // table does not picture shows the missing picture.
     int slot = 0;
     for (; slot < kDropSlots && slot < static_cast<int>(collected.size()); ++slot) {
         std::string imageKey;
         if (drops) drops->getImagePathForCollect(collected[static_cast<std::size_t>(slot)], imageKey);
-        if (imageKey.empty()) {
-            setDropItemShow(slot, false);
-        } else {
-            setDropItem(slot, imageKey);
-        }
+        setDropItem(slot, imageKey);
     }
     for (; slot < collectable && slot < kDropSlots; ++slot) setDropItem(slot, kItemToFind);
     for (; slot < kDropSlots; ++slot) setDropItemShow(slot, false);

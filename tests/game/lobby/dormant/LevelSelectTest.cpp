@@ -366,7 +366,7 @@ TEST_F(LevelSelect, TheDifficultyPageShowsTheStarsAndItemsOfTheOpenDifficulty) {
     EXPECT_FALSE(levels()->isVisible());
 }
 
-TEST_F(LevelSelect, AFoundItemThatTheDropTableDoesNotPictureLeavesItsSlotEmpty) {
+TEST_F(LevelSelect, AFoundItemThatTheDropTableDoesNotPictureShowsTheMissingPicture) {
     addPictures({"InGame.pkg/missTexture"});
     playSome();
     addResult(1, 1, LD_Hard, 1, {"opal"});
@@ -375,7 +375,7 @@ TEST_F(LevelSelect, AFoundItemThatTheDropTableDoesNotPictureLeavesItsSlotEmpty) 
     run(0.3f);
     tapButton("onHardItemUp");
     EXPECT_EQ(sight::pictures(*difficulty(), "SelectLevel.pkg/starL").size(), 1u);
-    EXPECT_EQ(sight::pictures(*difficulty(), "InGame.pkg/missTexture").size(), 0u);
+    EXPECT_EQ(sight::pictures(*difficulty(), "InGame.pkg/missTexture").size(), 1u) << "in the slot of the opal";
     EXPECT_EQ(sight::pictures(*difficulty(), kOpal).size(), 0u);
     EXPECT_EQ(sight::pictures(*difficulty(), kToFind).size(), 0u);
 }
