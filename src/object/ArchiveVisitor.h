@@ -28,6 +28,7 @@ struct OArgBase {
 
 struct ArgWriter : OArgBase {};
 
+/// What every archive reader shares: which class to make for a record, and where a reference to another file leads.
 struct ArgReader : OArgBase {
     /// The class to create for a record of that class in a slot of the declared one. When there is none, the slot stays
     /// null and a loading error tells why.

@@ -56,6 +56,7 @@ constexpr Vec2 lerp(Vec2 from, Vec2 to, float share) {
     return from + (to - from) * share;
 }
 
+/// A width and a height, in points unless its user says otherwise.
 struct Size {
     float width = 0;
     float height = 0;

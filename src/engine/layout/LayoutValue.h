@@ -29,6 +29,7 @@ struct LayoutValue {
     const std::string* text() const { return std::get_if<std::string>(&content); }
 };
 
+/// One named entry of a table in a layout file.
 struct LayoutValue::Field {
     std::string name;
     LayoutValue value;

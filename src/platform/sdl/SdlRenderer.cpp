@@ -10,6 +10,7 @@
 namespace lanehold {
 namespace {
 
+/// A texture that SDL holds for a page; it is freed only while its renderer lives.
 struct SdlSurface : Surface {
     ~SdlSurface() override {
         if (!renderer.expired()) SDL_DestroyTexture(texture);
