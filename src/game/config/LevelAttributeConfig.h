@@ -23,6 +23,7 @@ public:
         int allProduct = 0;
     };
 
+    /// How often the stage's enemies drop items when hurt, when they escape and when they die.
     struct DropOutAttr {
         int hurtScoreThreshold = 0;
         int hurtMinDropOutNum = 0;

@@ -51,6 +51,7 @@ public:
 private:
     enum class CloseReason { None = -1, StartLevel = 0, BackToMap = 1 };
 
+    /// One star condition of the briefing.
     struct Condition {
         BitmapLabel* text = nullptr;
         /// Never shown: the briefing does not tell how far a condition was met.
