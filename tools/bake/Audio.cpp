@@ -85,6 +85,7 @@ std::string transcribe(const fs::path& tune, const Workshop& workshop) {
     return midi;
 }
 
+/// A tune, played into samples.
 struct Performance {
     Samples samples;
     /// Where the last bar ends; what follows is the notes dying away.
@@ -149,6 +150,7 @@ std::string makeTune(const fs::path& file, bool loops) {
 
 /// A recipe of an .sfx file: layers that are mixed, and a chain applied to the mix.
 struct Effect {
+    /// A chain of treatments, as the recipe writes it.
     struct Chain {
         Place source;
         Words words;

@@ -11,6 +11,7 @@ namespace {
 
 const Place kCommandLine{"lanehold-bake"};
 
+/// One picture of the sheet, with its caption.
 struct Cell {
     std::string caption;
     bool startsRow = false;
@@ -31,6 +32,7 @@ void blend(Image& sheet, const Image& image, int left, int top) {
     }
 }
 
+/// The sheet of pictures that a preview draws: skeletons in their clips, packs, fonts and drawings.
 class ContactSheet {
 public:
     ContactSheet(const Studio& studio, const PreviewOptions& options) : studio_(studio), options_(options) {}

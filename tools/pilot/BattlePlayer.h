@@ -12,6 +12,7 @@ namespace lanehold {
 
 class Pilot;
 
+/// How one stage went for the pilot: the outcome, the stars, the time, and what was won.
 struct BattleReport {
     bool won = false;
     int stars = 0;

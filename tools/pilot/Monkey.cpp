@@ -205,6 +205,7 @@ void Monkey::burst() {
 
 void Monkey::act() {
     using Action = void (Monkey::*)();
+    /// An action of the monkey, and how often it comes up.
     struct Weighted {
         int weight;
         Action action;
