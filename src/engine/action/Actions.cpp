@@ -14,6 +14,8 @@ using Apply = std::function<void(Node&, float share)>;
 
 /// Sums of frame times fall a hair short of the whole they stand for.
 constexpr float kTimeTolerance = 1e-5f;
+/// A whole turn, in degrees: `rotateTo` takes the short way round.
+constexpr float kFullTurn = 360;
 
 /// Every action that is not made of others. `plan` looks at the node as the action starts and says what to do over
 /// time.
@@ -196,8 +198,8 @@ Action* scaleBy(float seconds, float factor) {
 }
 
 Action* rotateTo(float seconds, float degrees) {
-    return planned(seconds,
-                   [=](Node& start) { return turning(start, std::remainder(degrees - start.getRotation(), 360.0f)); });
+    return planned(
+        seconds, [=](Node& start) { return turning(start, std::remainder(degrees - start.getRotation(), kFullTurn)); });
 }
 
 Action* rotateBy(float seconds, float degrees) {
