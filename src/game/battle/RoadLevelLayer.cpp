@@ -56,9 +56,12 @@ constexpr float kHeroPadY = 180;
 
 RoadLevelLayer* sharedLayer = nullptr;
 
+/// The width of a screen of lane, in points.
+constexpr int kLaneScreen = 960;
+
 /// One for each screen of lane; an overhang of a single point gets none.
 constexpr int bombsFor(int laneLength) {
-    return (laneLength + 958) / 960;
+    return (laneLength + kLaneScreen - 2) / kLaneScreen;
 }
 
 template <class Widget>

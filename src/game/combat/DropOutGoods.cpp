@@ -13,6 +13,7 @@ namespace {
 constexpr int kIconZOrder = 1;
 constexpr int kIconTag = 1;
 constexpr float kSpinTime = 4;
+constexpr float kFullTurn = 360;
 constexpr float kBounceHeight = 20;
 
 constexpr float kRiseTime = 1.8f;
@@ -58,7 +59,7 @@ void DropOutGoods::pop(float sideways) {
     }));
     upTime_ = kRiseTime;
     upSpeed_ = kRiseHeight / kRiseTime;
-    if (icon_) icon_->runAction(act::repeatForever(act::rotateBy(kSpinTime, 360)));
+    if (icon_) icon_->runAction(act::repeatForever(act::rotateBy(kSpinTime, kFullTurn)));
 }
 
 void DropOutGoods::tick(float dt) {
