@@ -43,6 +43,10 @@ constexpr int kShortestBurst = 300;
 constexpr int kLongestBurst = 3000;
 constexpr long kProgressCheckFrames = 600;
 constexpr float kPlainWait = 0.5f;
+/// Spans of the wall clock, in seconds.
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
 constexpr int kFingers = 2;
 
 Size screenFor(unsigned seed) {
@@ -309,7 +313,7 @@ void Monkey::pressBackIfSafe() {
 
 void Monkey::visitBackground() {
     pilot_.goToBackground();
-    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(60) : chance(3 * 24 * 3600)));
+    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(kMinute) : chance(3 * kDay)));
     pilot_.comeToForeground();
 }
 
@@ -318,8 +322,6 @@ void Monkey::longFrame() {
 }
 
 void Monkey::jumpWallClock() {
-    constexpr int kDay = 24 * 3600;
-    constexpr int kHour = 3600;
     pilot_.passTime(std::chrono::seconds(chance(3) == 0 ? -chance(kHour) : chance(2 * kDay)));
 }
 
