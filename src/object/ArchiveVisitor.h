@@ -26,6 +26,7 @@ struct OArgBase {
     Dword currentVersion = kNoVersion;
 };
 
+/// What every archive writer shares, so that a field list can tell writing from reading.
 struct ArgWriter : OArgBase {};
 
 /// What every archive reader shares: which class to make for a record, and where a reference to another file leads.
