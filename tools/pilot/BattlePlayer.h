@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "pilot/Commander.h"
 #include "pilot/Tactics.h"
 #include "pilot/Watcher.h"
@@ -17,7 +18,7 @@ struct BattleReport {
     bool won = false;
     int stars = 0;
     /// Whether each of the three conditions was met.
-    std::array<bool, 3> conditions{};
+    std::array<bool, kStarConditions> conditions{};
     float seconds = 0;
     int campHealthPercent = 0;
     int gemsWon = 0;

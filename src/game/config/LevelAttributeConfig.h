@@ -12,6 +12,9 @@ namespace lanehold {
 
 class CSVTable;
 
+/// A stage has three star conditions; each one met earns a star.
+inline constexpr int kStarConditions = 3;
+
 /// The stages ("small levels") of one chapter. Lookups leave their out arguments alone when they find nothing.
 class LevelAttributeConfig : public ConfigRecord<LevelAttributeConfig> {
 public:

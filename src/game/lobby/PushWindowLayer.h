@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "game/config/LevelDifficulty.h"
 #include "game/core/UISoundEffect.h"
 #include "game/shell/UIBase.h"
@@ -78,9 +79,9 @@ private:
     BitmapLabel* topicLabel_ = nullptr;
     BitmapLabel* titleLabel_ = nullptr;
     BitmapLabel* contentLabel_ = nullptr;
-    std::array<Condition, 3> conditions_{};
+    std::array<Condition, kStarConditions> conditions_{};
     std::array<Sprite*, 6> requireSprites_{};
-    std::array<Sprite*, 3> starSprites_{};
+    std::array<Sprite*, kStarConditions> starSprites_{};
     /// By difficulty. They are hidden, with their locks and mark, so the briefing only ever shows the first.
     std::array<MenuItem*, 3> tabs_{};
     Sprite* normalLock_ = nullptr;
