@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -43,10 +44,6 @@ constexpr int kShortestBurst = 300;
 constexpr int kLongestBurst = 3000;
 constexpr long kProgressCheckFrames = 600;
 constexpr float kPlainWait = 0.5f;
-/// Spans of the wall clock, in seconds.
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr int kFingers = 2;
 
 Size screenFor(unsigned seed) {
@@ -313,7 +310,7 @@ void Monkey::pressBackIfSafe() {
 
 void Monkey::visitBackground() {
     pilot_.goToBackground();
-    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(kMinute) : chance(3 * kDay)));
+    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(kSecondsPerMinute) : chance(3 * kSecondsPerDay)));
     pilot_.comeToForeground();
 }
 
@@ -322,7 +319,7 @@ void Monkey::longFrame() {
 }
 
 void Monkey::jumpWallClock() {
-    pilot_.passTime(std::chrono::seconds(chance(3) == 0 ? -chance(kHour) : chance(2 * kDay)));
+    pilot_.passTime(std::chrono::seconds(chance(3) == 0 ? -chance(kSecondsPerHour) : chance(2 * kSecondsPerDay)));
 }
 
 bool Monkey::recover() {
