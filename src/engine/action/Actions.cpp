@@ -14,8 +14,6 @@ using Apply = std::function<void(Node&, float share)>;
 
 /// Sums of frame times fall a hair short of the whole they stand for.
 constexpr float kTimeTolerance = 1e-5f;
-/// A whole turn, in degrees: `rotateTo` takes the short way round.
-constexpr float kFullTurn = 360;
 
 /// Every action that is not made of others. `plan` looks at the node as the action starts and says what to do over
 /// time.

@@ -6,6 +6,9 @@
 
 namespace lanehold {
 
+/// A whole turn, in degrees.
+inline constexpr float kFullTurn = 360;
+
 constexpr float toRadians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180.0f);
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kIconZOrder = 1;
 constexpr int kIconTag = 1;
 constexpr float kSpinTime = 4;
-constexpr float kFullTurn = 360;
 constexpr float kBounceHeight = 20;
 
 constexpr float kRiseTime = 1.8f;
