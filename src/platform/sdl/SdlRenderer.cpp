@@ -10,7 +10,7 @@
 namespace lanehold {
 namespace {
 
-/// A texture that SDL holds for a page; it is freed only while its renderer lives.
+/// A page's texture in SDL. Once its renderer is gone, SDL has freed it with the renderer.
 struct SdlSurface : Surface {
     ~SdlSurface() override {
         if (!renderer.expired()) SDL_DestroyTexture(texture);
