@@ -56,6 +56,9 @@ class UpgradeLine {
 public:
     enum class Kind { Soldier, Trap, Resource };
 
+    /// The buildings' rows of the battle resource, its limit and its speed, which follow the camp.
+    static constexpr int kResourceRows = 2;
+
     /// Each gives nothing when the line, its record in the profile or the row of its present level is missing.
     static std::optional<UpgradeLine> ofSoldier(const std::string& typeName);
     static std::optional<UpgradeLine> ofTrap(const std::string& trapUpgradeID);
