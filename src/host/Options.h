@@ -7,6 +7,7 @@
 
 namespace lanehold {
 
+/// What the command line asks of the game: the window, the folders, a record or a replay, sound and the console.
 struct Options {
     WindowSettings window;
     /// Holds "Resources".

@@ -26,8 +26,10 @@ struct OArgBase {
     Dword currentVersion = kNoVersion;
 };
 
+/// What every archive writer shares, so that a field list can tell writing from reading.
 struct ArgWriter : OArgBase {};
 
+/// What every archive reader shares: which class to make for a record, and where a reference to another file leads.
 struct ArgReader : OArgBase {
     /// The class to create for a record of that class in a slot of the declared one. When there is none, the slot stays
     /// null and a loading error tells why.

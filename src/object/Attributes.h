@@ -44,11 +44,13 @@ public:
     void* address = nullptr;
 };
 
+/// A field of plain values, with the name of their type.
 class MetaAttri : public OAttribute {
 public:
     const char* typeName = nullptr;
 };
 
+/// A field that holds objects, with the class it declares.
 class ObjAttri : public OAttribute {
 public:
     OObject* getObject() const override;

@@ -30,6 +30,7 @@ void _writeString(std::ostream* out, const String& text);
 /// Reads up to and including a zero byte. Without one it gives what there was, and the stream fails.
 void _readString(std::istream* in, String& text);
 
+/// Writes fields as the bytes of a binary archive.
 struct ArgWriteBin : ArgWriter {
     template <ArchiveValue T>
     void writeValue(const char* name, const T& value, const char* typeName);

@@ -20,6 +20,7 @@
 /// The order is part of the binary format, and the names are part of the XML format.
 namespace oo {
 
+/// The list type behind a record class's `Array`.
 template <class T>
 struct OArray {
     using Type = std::vector<T>;

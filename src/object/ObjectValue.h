@@ -12,6 +12,7 @@ class ObjectValue : public OObject {
     OO_DECLARE_ABSTRACT_CLASS(ObjectValue, OObject);
 };
 
+/// Describes an enumeration: its names and their values, and the one in force.
 class EnumValue : public ObjectValue {
     OO_DECLARE_ABSTRACT_CLASS(EnumValue, ObjectValue);
     void doRelease() override { delete this; }

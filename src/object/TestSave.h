@@ -7,6 +7,7 @@
 /// A sample pair of archived classes, and an exercise that saves and loads them.
 namespace lanehold {
 
+/// A trap of the sample save.
 class TrapSave : public oo::OObject {
     OO_DECLARE_CLASS(TrapSave, oo::OObject);
 
@@ -14,6 +15,7 @@ class TrapSave : public oo::OObject {
     std::string trapName;
 };
 
+/// The sample save: a few plain fields and a list of traps.
 class TestSave : public oo::OObject {
     OO_DECLARE_CLASS(TestSave, oo::OObject);
 

@@ -96,6 +96,7 @@ protected:
     }
 };
 
+/// Plain files by their own path, for the samples; the game's files go through the engine's file system.
 class VFileSystemSample : public VFileSystemBase {
     OO_DECLARE_CLASS(VFileSystemSample, VFileSystemBase);
 

@@ -24,6 +24,7 @@ private:
     const TiXmlNode* current_ = nullptr;
 };
 
+/// Writes fields as elements of an XML archive.
 struct ArgWriteXml : ArgWriter {
     template <ArchiveValue T>
     void writeValue(const char* name, const T& value, const char* typeName);

@@ -6,6 +6,13 @@
 #include <filesystem>
 
 namespace lanehold {
+namespace {
+
+/// The window sizes that the command line may ask for, in pixels a side.
+constexpr int kSmallestWindowSide = 64;
+constexpr int kLargestWindowSide = 16384;
+
+}  // namespace
 
 std::string executableFolder() {
     std::error_code ignored;
@@ -13,7 +20,7 @@ std::string executableFolder() {
 }
 
 std::optional<Size> parseWindowSize(const std::string& text) {
-    const auto isSide = [](int pixels) { return pixels >= 64 && pixels <= 16384; };
+    const auto isSide = [](int pixels) { return pixels >= kSmallestWindowSide && pixels <= kLargestWindowSide; };
     int width = 0;
     int height = 0;
     char rest = 0;

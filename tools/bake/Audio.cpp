@@ -23,6 +23,15 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr double kMusicLoudness = -21;
 constexpr double kEffectLoudness = -16;
 constexpr double kHighestPeak = -1.5;
+/// A tune that does not loop is a short jingle, and is set this many decibels above the music.
+constexpr double kJingleBoost = 3;
+/// Nothing peaks below this but silence.
+constexpr float kSilentPeak = 1e-4f;
+/// The hall that the band plays in.
+constexpr double kReverbRoomSize = 0.55;
+constexpr double kReverbLevel = 0.6;
+/// An effect is as loud as its loudest stretch of this many samples, a tenth of a second.
+constexpr std::size_t kEffectWindow = kRate / 10;
 
 double gainOf(double decibels) {
     return std::pow(10.0, decibels / 20);
@@ -42,7 +51,7 @@ double loudnessOf(const Samples& samples, std::size_t window) {
 void level(Samples& samples, std::size_t window, double loudness, double offset, const Place& source) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    if (peak < 1e-4f) stop(source, "this is silent");
+    if (peak < kSilentPeak) stop(source, "this is silent");
     const double headroom = gainOf(kHighestPeak) / peak;
     const double gain = std::min(gainOf(loudness) / loudnessOf(samples, window), headroom) * gainOf(offset);
     for (float& sample : samples) sample *= std::min(gain, headroom);
@@ -85,6 +94,7 @@ std::string transcribe(const fs::path& tune, const Workshop& workshop) {
     return midi;
 }
 
+/// A tune, played into samples.
 struct Performance {
     Samples samples;
     /// Where the last bar ends; what follows is the notes dying away.
@@ -104,8 +114,8 @@ Performance perform(const std::string& midi, const Place& source) {
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "player.reset-synth", 0);
-    fluid_settings_setnum(settings, "synth.reverb.room-size", 0.55);
-    fluid_settings_setnum(settings, "synth.reverb.level", 0.6);
+    fluid_settings_setnum(settings, "synth.reverb.room-size", kReverbRoomSize);
+    fluid_settings_setnum(settings, "synth.reverb.level", kReverbLevel);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (fluid_synth_sfload(synth, kSoundFont, 1) == FLUID_FAILED) stop(source, std::string("needs ") + kSoundFont);
     fluid_player_t* player = new_fluid_player(synth);
@@ -142,13 +152,14 @@ std::string makeTune(const fs::path& file, bool loops) {
         for (std::size_t i = end; i < samples.size(); ++i) samples[i % end] += samples[i];
         samples.resize(end);
     }
-    level(samples, end, kMusicLoudness, loops ? 0 : 3, {file});
+    level(samples, end, kMusicLoudness, loops ? 0 : kJingleBoost, {file});
     if (!loops) trimSilence(samples, kStereo);
     return encode(samples, kStereo, workshop, {file});
 }
 
 /// A recipe of an .sfx file: layers that are mixed, and a chain applied to the mix.
 struct Effect {
+    /// A chain of treatments, as the recipe writes it.
     struct Chain {
         Place source;
         Words words;
@@ -189,7 +200,7 @@ std::string makeEffect(const Effect& effect) {
         mix.resize(mix.size() + kRate);  // Room for echoes.
         mix = runSox(effect.master, &mix, workshop);
     }
-    level(mix, kRate / 10, kEffectLoudness, effect.decibels, effect.master.source);
+    level(mix, kEffectWindow, kEffectLoudness, effect.decibels, effect.master.source);
     trimSilence(mix, 1);
     return encode(mix, 1, workshop, effect.master.source);
 }

@@ -39,6 +39,7 @@ public:
     }
 
 private:
+    /// A file to make, from its source, under the key of what it is made from.
     struct Job {
         Place source;
         fs::path path;

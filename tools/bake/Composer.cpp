@@ -7,6 +7,12 @@
 namespace lanehold::bake {
 namespace {
 
+/// A painted shape's tones are offset along a slant, so far across for each step down.
+constexpr double kToneSlant = 0.7;
+/// How far into its depth the dark rim reaches, and where the lit face gives way to the plain paint.
+constexpr double kDarkRimShare = 0.3;
+constexpr double kLitFaceShare = 0.45;
+
 bool isGeometry(const std::string& name) {
     static const std::set<std::string> kNames{"d", "points", "x", "y", "width", "height", "r", "rx", "ry", "cx", "cy"};
     return kNames.contains(name);
@@ -122,7 +128,7 @@ std::string Composer::painted(const Element& element) {
     const std::string shape = '<' + element.xml->ValueStr() + attributesOf(element, isGeometry);
 
     const auto moved = [&](double by) {
-        return shape + " transform='translate(" + decimal(by * 0.7) + ' ' + decimal(by) + ")'";
+        return shape + " transform='translate(" + decimal(by * kToneSlant) + ' ' + decimal(by) + ")'";
     };
     const auto layer = [&](const char* tone, double by) {
         return moved(by) + " fill='" + art_.palette().colour(paint + tone, element.place()) + "'/>";
@@ -136,8 +142,8 @@ std::string Composer::painted(const Element& element) {
     const double edge = line / 2;
     std::string inside = layer("", 0);
     if (depth > 0) {
-        inside = layer(".deep", 0) + layer(".dark", -edge - depth * 0.3);
-        inside += clippedTo(-edge - depth, layer(".light", -edge - depth) + layer("", edge + depth * 0.45));
+        inside = layer(".deep", 0) + layer(".dark", -edge - depth * kDarkRimShare);
+        inside += clippedTo(-edge - depth, layer(".light", -edge - depth) + layer("", edge + depth * kLitFaceShare));
     }
     inside += childrenOf(element);
 

@@ -18,6 +18,12 @@ namespace {
 
 /// FreeType and HarfBuzz count in 64ths of a pixel.
 constexpr double kUnitsPerPoint = 64.0 * kDensity;
+/// A font that names no line height gets this many times its size.
+constexpr double kLineHeightBySize = 1.25;
+/// The height of a capital letter, as a share of the size.
+constexpr double kCapitalShare = 0.72;
+/// Glyphs stand apart by the bold weight and this share of the outline.
+constexpr double kOutlineSpacing = 0.4;
 
 long inUnits(double points) {
     return std::lround(points * kUnitsPerPoint);
@@ -185,7 +191,7 @@ std::vector<FontRecipe> readFontRecipes(const fs::path& file) {
         font.face = lua.text("face");
         font.characters = lua.text("characters");
         font.size = lua.number("size");
-        font.lineHeight = lua.number("lineHeight", std::round(font.size * 1.25));
+        font.lineHeight = lua.number("lineHeight", std::round(font.size * kLineHeightBySize));
         font.bold = lua.number("bold");
         font.outline = lua.number("outline");
         font.shadow = lua.number("shadow");
@@ -203,9 +209,9 @@ Bundle renderFont(const FontRecipe& recipe) {
     Typeface typeface(recipe);
     const std::u32string characters = charactersOf(recipe, typeface);
     // Capitals are centred in the line, and glyphs stand apart enough that no outline covers a neighbour.
-    const double capitalHeight = recipe.size * 0.72;
+    const double capitalHeight = recipe.size * kCapitalShare;
     const double base = std::round((recipe.lineHeight + capitalHeight - recipe.shadow) / 2 * kDensity);
-    const double spacing = recipe.bold + recipe.outline * 0.4;
+    const double spacing = recipe.bold + recipe.outline * kOutlineSpacing;
 
     Bundle font{recipe.source, "fonts/" + recipe.name + ".fnt", {}, {}};
     std::vector<std::string> metrics;

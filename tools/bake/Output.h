@@ -28,6 +28,7 @@ public:
     void finish(const std::string& sourcesKey);
 
 private:
+    /// A file that the output holds, and what it was made from.
     struct Provided {
         std::string key;
         fs::path source;

@@ -11,6 +11,7 @@ namespace {
 
 const Place kCommandLine{"lanehold-bake"};
 
+/// One picture of the sheet, with its caption.
 struct Cell {
     std::string caption;
     bool startsRow = false;
@@ -31,6 +32,7 @@ void blend(Image& sheet, const Image& image, int left, int top) {
     }
 }
 
+/// The sheet of pictures that a preview draws: skeletons in their clips, packs, fonts and drawings.
 class ContactSheet {
 public:
     ContactSheet(const Studio& studio, const PreviewOptions& options) : studio_(studio), options_(options) {}
@@ -69,6 +71,10 @@ private:
     static constexpr int kGap = 10;
     static constexpr int kCaptionHeight = 16;
     static constexpr int kCaptionLetterWidth = 7;
+    static constexpr int kCaptionFontSize = 12;
+    static constexpr int kCaptionBaseline = 11;
+    /// A drawing wider than this, in points, is shown at one pixel a point.
+    static constexpr double kWideDrawing = 400;
 
     static std::string nameOfSheet(const std::string& file) { return fs::path(file).replace_extension(); }
 
@@ -77,7 +83,7 @@ private:
     void addSheet(const Sheet& sheet) {
         for (const auto& [id, element] : sheet.pictures()) {
             Drawing drawing = studio_.drawing(element);
-            drawing.density = zoom(drawing.box && drawing.box->width > 400 ? 1 : kDensity);
+            drawing.density = zoom(drawing.box && drawing.box->width > kWideDrawing ? 1 : kDensity);
             const std::string size =
                 drawing.box ? ' ' + decimal(drawing.box->width) + 'x' + decimal(drawing.box->height) : "";
             cells_.push_back({id + size, false, false, [drawing] { return drawing.render(); }});
@@ -147,8 +153,9 @@ private:
             for (int left = kGap; places.size() < end; left += widthOf(cells_[places.size() - 1])) {
                 const Cell& cell = cells_[places.size()];
                 const Area& area = cell.image.area();
-                lettering += "<text font-family='sans-serif' font-size='12' x='" + decimal(left) + "' y='" +
-                             decimal(top + 11) + "'>" + escaped(cell.caption) + "</text>";
+                lettering += "<text font-family='sans-serif' font-size='" + std::to_string(kCaptionFontSize) + "' x='" +
+                             decimal(left) + "' y='" + decimal(top + kCaptionBaseline) + "'>" + escaped(cell.caption) +
+                             "</text>";
                 if (cell.stands) {
                     lettering += "<path stroke='#0006' d='M" + decimal(left) + ' ' + decimal(ground) + 'h' +
                                  decimal(area.width) + 'M' + decimal(left - area.x) + ' ' + decimal(ground) + "v8'/>";

@@ -8,6 +8,7 @@
 
 namespace lanehold::bake {
 
+/// What a preview sheet shows, and how: the skeletons or sheets, the clips and skin, the frames, the zoom and backdrop.
 struct PreviewOptions {
     /// Skeletons; or packs, fonts ("X.fnt") and SVG files.
     std::vector<std::string> names;

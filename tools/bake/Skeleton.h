@@ -20,6 +20,7 @@ struct Pose {
     double time = 0;
 };
 
+/// One drawn part of a posed skeleton: its picture, where it stands, how opaque it is and how it blends.
 struct PosedPart {
     Element element;
     std::string transform;
@@ -27,6 +28,7 @@ struct PosedPart {
     bool isAdditive = false;
 };
 
+/// A clip's name and length, and the moment that a preview sheet marks.
 struct ClipSummary {
     std::string name;
     double length = 0;
@@ -83,6 +85,7 @@ public:
     const Skeleton& find(const std::string& name, const Place& from) const;
 
 private:
+    /// A skeleton file, compiled the first time it is asked for.
     struct Entry {
         fs::path file;
         std::once_flag compiled;

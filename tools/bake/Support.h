@@ -39,6 +39,7 @@ std::string decimal(double value);
 /// Calls `work` with every index below `count` on all cores. A title shows progress if the work takes a while.
 void inParallel(std::string_view title, std::size_t count, const std::function<void(std::size_t)>& work);
 
+/// Whether an outside tool did its work, and what it said.
 struct ToolResult {
     bool succeeded = false;
     std::string messages;

@@ -30,6 +30,8 @@ constexpr int kMostSentPerFrame = 4;
 constexpr int kFriendLevel = 1;
 constexpr float kOpeningSeconds = 6;
 constexpr float kSettleSeconds = 8;
+/// The player's turns that the opening may take before the clash is given up.
+constexpr int kMostOpeningTurns = 100;
 
 RoadLevelLayer& battle() {
     return *RoadLevelLayer::shared();
@@ -72,7 +74,7 @@ bool Clash::open(Pilot& pilot) {
     tactics.fights = false;
     BattlePlayer player(pilot, tactics);
     for (int turns = 0; !(battle().isInGame() && battle().getLevelBattleTime() >= kOpeningSeconds); ++turns) {
-        if (BattlePlayer::isOver() || turns > 100) return false;
+        if (BattlePlayer::isOver() || turns > kMostOpeningTurns) return false;
         player.takeTurn();
     }
     battle().setRadarUpdatePos(kCameraFraction);

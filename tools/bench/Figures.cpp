@@ -66,6 +66,7 @@ std::vector<double> timeFrames(Pilot& pilot, Clash& clash, int frames, double& u
     return times;
 }
 
+/// The longest frame, in both clocks.
 struct Longest {
     /// In the CPU time of this thread, which other work on the machine hardly changes.
     double cpu = 0;

@@ -8,6 +8,7 @@
 
 namespace lanehold {
 
+/// One measured figure, under the key it has in the summary line.
 struct Figure {
     std::string key;
     double value = 0;

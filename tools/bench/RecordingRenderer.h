@@ -29,6 +29,7 @@ protected:
                 std::span<const int> indices) override;
 
 private:
+    /// One call handed to SDL, kept to be made again.
     struct Call {
         enum class Kind { Bind, Clear, Draw };
 

@@ -18,6 +18,7 @@ namespace {
 
 using namespace lanehold;
 
+/// A figure of the summary, and the most it may be.
 struct Target {
     const char* key;
     const char* figure;
@@ -37,6 +38,7 @@ constexpr Target kTargets[] = {
 
 constexpr int kLoadingRuns = 3;
 
+/// What the command line asks the bench to measure, and how.
 struct Options {
     bool summary = false;
     bool real = false;

@@ -39,6 +39,8 @@ constexpr float kLongestHoldUp = 120;
 constexpr float kResultSeconds = 15;
 /// A spin is bought only out of plenty.
 constexpr int kSpinsInPurse = 2;
+/// The fire of a tutorial needs a finger that stays so long.
+constexpr float kTutorialHoldSeconds = 0.3f;
 
 RoadLevelLayer& battle() {
     return *RoadLevelLayer::shared();
@@ -181,8 +183,7 @@ bool BattlePlayer::followPointer() {
 
     notify(watcher_, Moment::Tutorial);
     const Vec2 point = (circle ? circle->getOpening() : box->getOpening()).center();
-    // The fire needs a finger that stays a moment.
-    pilot_.drag(point, point, 0.3f);
+    pilot_.drag(point, point, kTutorialHoldSeconds);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "pilot/Commander.h"
 #include "pilot/Tactics.h"
 #include "pilot/Watcher.h"
@@ -12,11 +13,12 @@ namespace lanehold {
 
 class Pilot;
 
+/// How one stage went for the pilot: the outcome, the stars, the time, and what was won.
 struct BattleReport {
     bool won = false;
     int stars = 0;
     /// Whether each of the three conditions was met.
-    std::array<bool, 3> conditions{};
+    std::array<bool, kStarConditions> conditions{};
     float seconds = 0;
     int campHealthPercent = 0;
     int gemsWon = 0;

@@ -16,6 +16,7 @@
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
 #include "game/combat/Trap.h"
+#include "game/config/LevelAttributeConfig.h"
 #include "game/config/LevelDifficulty.h"
 #include "game/config/Tile.h"
 #include "game/lobby/MapMarker.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr int kLastFlag = 20;
 /// Each cave is visited where the road passes it.
 constexpr std::array kRoute{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
-constexpr int kAllStars = 3;
+constexpr int kAllStars = kStarConditions;
 constexpr float kTraceSeconds = 10;
 
 int starsOf(int stage) {

@@ -11,6 +11,7 @@
 
 namespace lanehold {
 
+/// How the pilot plays the campaign: with or without upgrades, what it summons, at what pace, and where it stops.
 struct CampaignOptions {
     bool upgrades = true;
     /// The one type to summon, once it is unlocked. Empty: any.

@@ -52,6 +52,17 @@ constexpr float kHeroWounded = 0.3f;
 constexpr float kLongestHeroWalk = 0.6f;
 /// One building goes up for so much sap spent.
 constexpr int kSapBetweenBuilds = 250;
+/// A building's touch area is looked for this high above its foot, in steps of a quarter tile.
+constexpr float kHighestTouch = 3 * kTile;
+/// A friend below this share of its health is worth healing.
+constexpr float kWoundedFriend = 0.6f;
+/// The ring opens with a short animation before its offers take a tap.
+constexpr float kRingOpening = 0.4f;
+/// How long the finger takes to sweep the fire across a crowd.
+constexpr float kFireSweepSeconds = 0.8f;
+/// A fit hero stops this far short of the enemy line; a wounded one falls back this far behind the front.
+constexpr float kHeroStandOff = 0.8f * kTile;
+constexpr float kHeroFallBack = 3 * kTile;
 
 constexpr std::array kRingHandlers{"onUpTrapUp", "onLeftTrapUp", "onRightTrapUp"};
 constexpr std::array kSkillHandlers{"btnSkill1Selector", "btnSkill2Selector", "btnSkill3Selector"};
@@ -101,7 +112,7 @@ std::optional<int> ringPriceOf(const std::string& kind) {
 
 /// In the building's own space.
 std::optional<Vec2> findTouchPoint(const Trap& building) {
-    for (float y = kTile / 2; y < 3 * kTile; y += kTile / 4) {
+    for (float y = kTile / 2; y < kHighestTouch; y += kTile / 4) {
         if (building.isPointInBoundingBox({0, y}, "touch")) return Vec2{0, y};
     }
     return std::nullopt;
@@ -111,7 +122,7 @@ bool hasWoundedFriendAhead(const Monster& hero, float reach) {
     bool found = false;
     lane().forEachMonster(TT_Player, [&](const Monster* unit) {
         const float ahead = unit->getPositionX() - hero.getPositionX();
-        found |= !unit->isDead() && ahead >= 0 && ahead < reach && unit->getHealthPercent() < 0.6f;
+        found |= !unit->isDead() && ahead >= 0 && ahead < reach && unit->getHealthPercent() < kWoundedFriend;
     });
     return found;
 }
@@ -215,7 +226,7 @@ void Commander::build(const std::string& kind, Vec2 spot) {
     BuildSelectRing* ring = BuildSelectRing::shared();
     if (!ring->isVisible()) return;
 
-    pilot_.run(0.4f);
+    pilot_.run(kRingOpening);
     notify(watcher_, Moment::Ring);
     const Button* offer = findButton(kRingHandlers.at(ConfigManager::shared()->getTrapIdx(kind) - 1), ring);
     if (!offer || !battle().isInGame()) return;
@@ -270,7 +281,7 @@ bool Commander::sweepWithFire(Trap& building) {
     if (!tapBuilding(building)) return false;
 
     lookAt(thickest);
-    pilot_.drag({screenX(thickest + kTile / 2), kAimY}, {screenX(thickest - kTile / 2), kAimY}, 0.8f);
+    pilot_.drag({screenX(thickest + kTile / 2), kAimY}, {screenX(thickest - kTile / 2), kAimY}, kFireSweepSeconds);
     return true;
 }
 
@@ -340,7 +351,7 @@ bool Commander::steerHero() {
     const bool isFit = hero->getHealthPercent() > kHeroWounded;
     const bool isEngaged = countEnemiesNear(lines_.front, kBrawlReach) > 0;
     const float post =
-        isFit ? (isEngaged ? lines_.enemies.front() - kTile * 0.8f : lines_.front) : lines_.front - 3 * kTile;
+        isFit ? (isEngaged ? lines_.enemies.front() - kHeroStandOff : lines_.front) : lines_.front - kHeroFallBack;
     const float distance = std::max(post, levelRow().leftBornPoint) - hero->getPositionX();
     if (std::abs(distance) < kTile / 4) return false;
 

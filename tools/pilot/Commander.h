@@ -33,6 +33,7 @@ private:
         float front = 0;
     };
 
+    /// A unit that the pilot means to summon: its slot, its type and its price.
     struct Summon {
         int slot = 0;
         std::string type;

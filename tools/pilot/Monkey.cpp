@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -205,6 +206,7 @@ void Monkey::burst() {
 
 void Monkey::act() {
     using Action = void (Monkey::*)();
+    /// An action of the monkey, and how often it comes up.
     struct Weighted {
         int weight;
         Action action;
@@ -308,7 +310,7 @@ void Monkey::pressBackIfSafe() {
 
 void Monkey::visitBackground() {
     pilot_.goToBackground();
-    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(60) : chance(3 * 24 * 3600)));
+    pilot_.passTime(std::chrono::seconds(chance(2) == 0 ? chance(kSecondsPerMinute) : chance(3 * kSecondsPerDay)));
     pilot_.comeToForeground();
 }
 
@@ -317,9 +319,7 @@ void Monkey::longFrame() {
 }
 
 void Monkey::jumpWallClock() {
-    constexpr int kDay = 24 * 3600;
-    constexpr int kHour = 3600;
-    pilot_.passTime(std::chrono::seconds(chance(3) == 0 ? -chance(kHour) : chance(2 * kDay)));
+    pilot_.passTime(std::chrono::seconds(chance(3) == 0 ? -chance(kSecondsPerHour) : chance(2 * kSecondsPerDay)));
 }
 
 bool Monkey::recover() {

@@ -12,6 +12,7 @@
 
 namespace lanehold {
 
+/// How long the monkey plays, and with what seed and patience.
 struct MonkeyOptions {
     unsigned seed = 0;
     /// The run ends once the game has been stepped so often since launch.
@@ -22,6 +23,7 @@ struct MonkeyOptions {
     std::function<void(int burst)> beforeBurst = {};
 };
 
+/// What a monkey run found: how far it got, how often the game stuck or asserted, and the first of each.
 struct MonkeyReport {
     long frames = 0;
     int stuck = 0;

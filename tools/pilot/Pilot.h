@@ -10,6 +10,7 @@
 
 namespace lanehold {
 
+/// How the pilot starts the game: its screen and drawing, its folders, and a record or replay.
 struct PilotSettings {
     Size pixels = View::kDefaultDesignSize;
     HeadlessPlatform::Drawing drawing = HeadlessPlatform::Drawing::Null;

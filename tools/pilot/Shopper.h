@@ -21,6 +21,7 @@ public:
     bool buy(int tab, int row);
 
 private:
+    /// An upgrade that the pilot means to buy: its place in the shop and its price.
     struct Wish {
         int tab = 0;
         int row = 0;

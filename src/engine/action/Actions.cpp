@@ -49,6 +49,7 @@ std::vector<ObjRef<Action>> hold(const std::vector<Action*>& actions) {
     return held;
 }
 
+/// Runs its steps one after another; a step that ends early hands the rest of the frame to the next.
 class Sequence : public Action {
 public:
     explicit Sequence(const std::vector<Action*>& steps) : steps_(hold(steps)) {}
@@ -75,6 +76,7 @@ private:
     std::size_t current_ = 0;
 };
 
+/// Runs its strands side by side and ends with the last of them.
 class Spawn : public Action {
 public:
     explicit Spawn(const std::vector<Action*>& strands) : strands_(hold(strands)) {}
@@ -102,6 +104,7 @@ private:
     std::vector<Action*> unfinished_;
 };
 
+/// Runs one action again and again, a number of times or for ever.
 class Repeat : public Action {
 public:
     /// Without `times`, for ever.
@@ -193,8 +196,8 @@ Action* scaleBy(float seconds, float factor) {
 }
 
 Action* rotateTo(float seconds, float degrees) {
-    return planned(seconds,
-                   [=](Node& start) { return turning(start, std::remainder(degrees - start.getRotation(), 360.0f)); });
+    return planned(
+        seconds, [=](Node& start) { return turning(start, std::remainder(degrees - start.getRotation(), kFullTurn)); });
 }
 
 Action* rotateBy(float seconds, float degrees) {

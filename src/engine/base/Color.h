@@ -4,6 +4,7 @@
 
 namespace lanehold {
 
+/// A colour without its opacity, 0 to 255 a channel, as tints and labels take it.
 struct Color3 {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
@@ -12,6 +13,7 @@ struct Color3 {
     constexpr bool operator==(const Color3&) const = default;
 };
 
+/// A colour with its opacity, 0 to 255 a channel, as vertices and slots carry it.
 struct Color4 {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
@@ -22,6 +24,7 @@ struct Color4 {
     constexpr bool operator==(const Color4&) const = default;
 };
 
+/// A colour with its opacity, 0 to 1 a channel, as the tables and the debug outlines give it.
 struct Color4F {
     float r = 1;
     float g = 1;

@@ -6,6 +6,9 @@
 
 namespace lanehold {
 
+/// A whole turn, in degrees.
+inline constexpr float kFullTurn = 360;
+
 constexpr float toRadians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180.0f);
 }
@@ -56,6 +59,7 @@ constexpr Vec2 lerp(Vec2 from, Vec2 to, float share) {
     return from + (to - from) * share;
 }
 
+/// A width and a height, in points unless its user says otherwise.
 struct Size {
     float width = 0;
     float height = 0;

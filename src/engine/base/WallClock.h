@@ -8,6 +8,11 @@
 
 namespace lanehold {
 
+/// Spans of time, in seconds.
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
 /// The one source of the time of day. Nothing else asks the system, so that a test can make hours pass.
 namespace wallClock {
 

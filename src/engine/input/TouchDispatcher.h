@@ -32,6 +32,7 @@ public:
     virtual void touchesCancelled(std::span<const Touch> touches);
 
 private:
+    /// A layer that asked for touches, and the touches it has claimed.
     struct Handler {
         /// Null once removed.
         Layer* layer = nullptr;

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Where the game's files are read from, in order, and where it may write.
 struct Folders {
     fs::path root;
     std::vector<fs::path> searchPaths;

@@ -11,6 +11,7 @@
 namespace lanehold::keyValueStore {
 namespace {
 
+/// The saved flags of one writable folder.
 struct Store {
     std::string path;
     std::map<std::string, bool> flags;

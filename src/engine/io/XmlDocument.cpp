@@ -10,6 +10,8 @@ namespace lanehold {
 namespace {
 
 constexpr int kMaxDepth = 200;
+/// The bytes of the longest UTF-8 character.
+constexpr std::size_t kLongestCharacter = 4;
 
 void skipPast(std::string_view& text, std::string_view mark) {
     const std::size_t found = text.find(mark);
@@ -55,7 +57,7 @@ bool nestsTooDeeply(std::string_view text) {
 bool parseXml(const std::string& text, TiXmlDocument& document) {
     if (nestsTooDeeply(text)) return false;
     // The parser steps over a multi-byte character without looking, so one cut short needs zeros to land on.
-    const std::string padded = text + std::string(4, '\0');
+    const std::string padded = text + std::string(kLongestCharacter, '\0');
     document.Parse(padded.c_str());
     return !document.Error();
 }

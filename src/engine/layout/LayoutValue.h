@@ -10,6 +10,7 @@ namespace lanehold {
 /// What a layout file returned, as plain data: nothing, a flag, a number, a text, or a table of items and fields.
 struct LayoutValue {
     struct Field;
+    /// Marks a value that is a table; its items and fields hold what it has.
     struct Table {};
 
     std::variant<std::monostate, bool, float, std::string, Table> content;
@@ -29,6 +30,7 @@ struct LayoutValue {
     const std::string* text() const { return std::get_if<std::string>(&content); }
 };
 
+/// One named entry of a table in a layout file.
 struct LayoutValue::Field {
     std::string name;
     LayoutValue value;

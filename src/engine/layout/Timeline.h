@@ -17,6 +17,7 @@ enum class Channel { X, Y, ScaleX, ScaleY, Rotation, Opacity, Red, Green, Blue, 
 /// The keys of one channel of one node.
 class Track {
 public:
+    /// A channel's value at a moment of the timeline.
     struct Key {
         float time = 0;
         float value = 0;
@@ -57,6 +58,7 @@ private:
 
 /// A named animation of a layout's nodes.
 struct Timeline {
+    /// A handler that the timeline calls by name when it passes a moment.
     struct Call {
         float time = 0;
         std::string name;

@@ -38,6 +38,7 @@ public:
     }
 
 private:
+    /// A handler of the screen, due at a moment of the running timeline.
     struct Call {
         float time = 0;
         LayoutHandler handler;

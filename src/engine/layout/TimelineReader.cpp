@@ -20,6 +20,7 @@ namespace {
 /// How the values of a property's keys are written.
 enum class Form { Number, Length, Point, Offset, Factors, Color, Flag, Picture };
 
+/// A property that a timeline file may animate, and the channels it drives.
 struct Property {
     std::string_view name;
     Form form;

@@ -25,6 +25,8 @@ constexpr std::size_t kBatchesLookedBack = 16;
 constexpr std::size_t kMostFansCompared = 64;
 /// Around a fan's corners, for the pixels that its edges reach.
 constexpr float kPixelMargin = 1;
+/// A fan of fewer corners covers nothing.
+constexpr std::size_t kFewestFanCorners = 3;
 
 Rect enclosing(const Rect& one, const Rect& other) {
     const float left = std::min(one.minX(), other.minX());
@@ -54,7 +56,7 @@ void Renderer::drawQuad(const Texture* texture, BlendMode blend, const Corners& 
 void Renderer::drawFan(const Texture* texture, BlendMode blend, std::span<const Vec2> positions,
                        std::span<const Vec2> coordinates, Color4 color) {
     const bool leavesNoTrace = color.a == 0 && blend != BlendMode::Mask;
-    if (canvases_.empty() || positions.size() < 3 || leavesNoTrace) return;
+    if (canvases_.empty() || positions.size() < kFewestFanCorners || leavesNoTrace) return;
     const Canvas& canvas = canvases_.back();
     const Rect bounds = boundsOf(positions);
     if (!canvas.clip.intersects(bounds)) return;

@@ -104,12 +104,14 @@ protected:
                         std::span<const int> indices) = 0;
 
 private:
+    /// The surface being drawn on, with the map from points to its pixels and the clip.
     struct Canvas {
         Surface* target = nullptr;
         Transform toPixels;
         Rect clip;
     };
 
+    /// Quads of one page and blend, waiting to be drawn in one call.
     struct Batch {
         Surface* surface = nullptr;
         BlendMode blend = BlendMode::Normal;

@@ -123,7 +123,9 @@ private:
     Transition transition_;
     float transitionTime_ = 0;
 
-    double animationInterval_ = 1.0 / 60;
+    static constexpr double kDefaultFramesPerSecond = 60;
+
+    double animationInterval_ = 1.0 / kDefaultFramesPerSecond;
     unsigned long frameCount_ = 0;
     bool animating_ = true;
     bool drawsFrames_ = true;

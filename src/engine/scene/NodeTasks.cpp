@@ -11,6 +11,7 @@
 namespace lanehold {
 namespace {
 
+/// Plays an action on its node until the action ends.
 class ActionTask : public Task {
 public:
     ActionTask(Action* action, std::string_view key) : Task(TaskKind::Action, std::string(key)), action_(action) {}
@@ -23,6 +24,7 @@ private:
     ObjRef<Action> action_;
 };
 
+/// Calls the node's own update every frame.
 class StepTask : public Task {
 public:
     StepTask() : Task(TaskKind::Step) {}
@@ -30,6 +32,7 @@ public:
     void advance(Node& owner, float dt) override { owner.update(dt); }
 };
 
+/// Calls back after an interval, once or again and again.
 class TimerTask : public Task {
 public:
     TimerTask(std::string_view key, float interval, bool repeats, Node::TimerCallback callback)

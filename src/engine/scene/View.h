@@ -50,6 +50,7 @@ protected:
     virtual bool launchBrowser(const std::string& address) = 0;
 
 private:
+    /// A finger or the mouse that is down, and where it went since it was last reported.
     struct Pointer {
         Touch touch;
         /// Where it is now; `touch` is where it was last reported.

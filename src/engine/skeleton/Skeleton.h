@@ -9,6 +9,7 @@
 
 namespace lanehold {
 
+/// Where one bone of a posed skeleton stands now, in its parent's space and in the skeleton's.
 struct Bone {
     /// In its parent bone's space.
     Placement local;
@@ -18,6 +19,7 @@ struct Bone {
     Transform toSkeleton;
 };
 
+/// What one slot of a posed skeleton shows now, and in which tint.
 struct Slot {
     Color4 color;
     int attachmentId = kNoIndex;

@@ -23,7 +23,6 @@ const ClipKey<Value>* keyAt(const std::vector<ClipKey<Value>>& keys, float time)
 
 /// Angles, which turn the short way.
 float blend(float from, float to, float share) {
-    constexpr float kFullTurn = 360;
     float turn = to - from;
     if (std::abs(turn) > kFullTurn / 2) turn = std::remainder(turn, kFullTurn);
     return from + turn * share;

@@ -19,6 +19,7 @@ struct SkeletonEvent {
     std::string stringValue;
 };
 
+/// One key of a clip: a value at a time, and the way to the next key.
 template <class Value>
 struct ClipKey {
     float time = 0;

@@ -16,6 +16,7 @@ namespace lanehold {
 /// Stands for no bone, slot or attachment.
 inline constexpr int kNoIndex = -1;
 
+/// One bone as the skeleton file gives it: its place in the tree and its rest pose.
 struct BoneData {
     std::string name;
     /// Always an earlier bone.

@@ -22,6 +22,7 @@ enum class TrackEventType : int {
     User = 3,
 };
 
+/// What a track tells its listener: a clip began, was replaced, came to its end or passed an event key.
 struct TrackEvent {
     int track = 0;
     TrackEventType type = TrackEventType::Start;
@@ -55,6 +56,7 @@ public:
     void applyStartedClips(Skeleton& skeleton);
 
 private:
+    /// The clip that one track plays, and how far it has got.
     struct Entry {
         const SkeletonClip* clip = nullptr;
         bool loop = false;

@@ -13,6 +13,7 @@ namespace lanehold {
 /// The glyphs of a ".fnt" file and the page they lie on. All measures are in points.
 class BitmapFont : public Ref {
 public:
+    /// Where a letter lies on the page, and how it sits on the line.
     struct Glyph {
         /// From the page's top-left.
         Rect rect;

@@ -15,6 +15,7 @@ class BitmapFont;
 /// new glyphs. The label's colour and opacity multiply into them.
 class BitmapLabel : public Label {
 public:
+    /// How a label sets its text: alignment, size, and how it breaks or shrinks to fit.
     struct Style {
         TextAlignment alignment = TextAlignment::Left;
         /// The height of a line; 0 is the font's own.

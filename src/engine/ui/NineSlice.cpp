@@ -8,6 +8,9 @@
 namespace lanehold {
 namespace {
 
+/// Each axis is cut into three slices; a frame that sets no insets starts with borders of a third.
+constexpr std::size_t kSlices = 3;
+
 /// Where the three slices of one axis begin and end.
 using Cuts = std::array<float, 4>;
 
@@ -26,7 +29,7 @@ Rect slice(const Cuts& across, const Cuts& up, std::size_t column, std::size_t r
 
 NineSlice::NineSlice(SpriteFrame* frame) : frame_(frame) {
     const Size size = frame ? frame->shape().originalSize : Size{};
-    insets_ = {size.width / 3, size.height / 3, size.width / 3, size.height / 3};
+    insets_ = {size.width / kSlices, size.height / kSlices, size.width / kSlices, size.height / kSlices};
     Node::setContentSize(size);
     setAnchorPoint({0.5f, 0.5f});
 }
@@ -38,8 +41,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     const Cuts pictureUp = cut(picture.height, insets_.bottom, insets_.top);
     const Cuts across = cut(getContentSize().width, insets_.left, insets_.right);
     const Cuts up = cut(getContentSize().height, insets_.bottom, insets_.top);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
+    for (std::size_t row = 0; row < kSlices; ++row) {
+        for (std::size_t column = 0; column < kSlices; ++column) {
             drawFramePart(renderer, state, *frame_, slice(pictureAcross, pictureUp, column, row),
                           slice(across, up, column, row));
         }

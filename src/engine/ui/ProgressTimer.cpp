@@ -13,7 +13,7 @@ namespace lanehold {
 namespace {
 
 constexpr float kFull = 100;
-constexpr float kFullTurn = toRadians(360);
+constexpr float kFullTurnInRadians = toRadians(kFullTurn);
 
 /// Where a ray from `start`, which lies inside `bounds`, leaves them.
 Vec2 exitPoint(const Rect& bounds, Vec2 start, Vec2 direction) {
@@ -74,7 +74,7 @@ void ProgressTimer::drawSector(Renderer& renderer, const DrawState& state, float
     const Size whole = frame_->shape().originalSize;
     const Vec2 center{std::clamp(whole.width * midpoint_.x, bounds.minX(), bounds.maxX()),
                       std::clamp(whole.height * midpoint_.y, bounds.minY(), bounds.maxY())};
-    const float sweep = share * kFullTurn;
+    const float sweep = share * kFullTurnInRadians;
     const float clockwise = reversed_ ? -1 : 1;
     const auto [bottomLeft, bottomRight, topRight, topLeft] = cornersOf(bounds);
 
@@ -85,7 +85,7 @@ void ProgressTimer::drawSector(Renderer& renderer, const DrawState& state, float
     for (const Vec2 corner : reversed_ ? Corners{topLeft, bottomLeft, bottomRight, topRight}
                                        : Corners{topRight, bottomRight, bottomLeft, topLeft}) {
         const float angle = std::atan2((corner.x - center.x) * clockwise, corner.y - center.y);
-        if ((angle < 0 ? angle + kFullTurn : angle) > sweep) break;
+        if ((angle < 0 ? angle + kFullTurnInRadians : angle) > sweep) break;
         points[count++] = corner;
     }
     points[count++] = exitPoint(bounds, center, {std::sin(sweep) * clockwise, std::cos(sweep)});

@@ -29,6 +29,7 @@ public:
     void hideFoundation(const std::string& spotID);
 
 private:
+    /// A foundation on the field, and the marker that shows it.
     struct Spot {
         Vec2 position;
         int markerTag = 0;

@@ -49,7 +49,7 @@ bool isTutorialStage(int stage) {
 
 bool isTrapTutorialPending() {
     const PlayerInfo& player = *PlayerInfo::shared();
-    return player.battleLevel->smallLevel == 2 && player.teach2 == 0;
+    return player.battleLevel->smallLevel == kTrapTutorialStage && player.teach2 == 0;
 }
 
 }  // namespace lanehold

@@ -19,6 +19,10 @@ const LevelAttributeItem& levelRow();
 /// Whether the battle deals cards instead of offering the summon bar.
 bool isCardLevel();
 
+/// The stages of the first chapter that teach summoning and building.
+inline constexpr int kSummonTutorialStage = 1;
+inline constexpr int kTrapTutorialStage = 2;
+
 /// Whether the chosen level is this stage of the first chapter at the first difficulty, where the tutorials run.
 bool isTutorialStage(int stage);
 /// Whether the trap tutorial is still to come or under way. It goes by the stage's number alone.

@@ -68,6 +68,7 @@ private:
     bool failed_ = false;
 };
 
+/// Writes a message's fields into a payload, for a record file.
 class MsgPacker : public MsgVisitorBase {
 public:
     void visitInt(int& value) override { write(&value, sizeof value); }
@@ -77,6 +78,7 @@ public:
     bool isPacker() const override { return true; }
 };
 
+/// Fills a message's fields from a payload of a record file, and fails rather than read past its end.
 class MsgUnpacker : public MsgVisitorBase {
 public:
     explicit MsgUnpacker(std::string_view payload) : MsgVisitorBase(payload) {}

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 1 << 20;
 
+/// What stands before each message of a record file: its kind and its length.
 struct RecordHeader {
     std::uint16_t id = 0;
     std::uint16_t size = 0;

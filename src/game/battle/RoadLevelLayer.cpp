@@ -33,6 +33,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/shell/AnalyticsManager.h"
 #include "game/shell/Switches.h"
+#include "game/shell/UIBase.h"
 #include "game/shell/UIManager.h"
 
 namespace lanehold {
@@ -56,9 +57,12 @@ constexpr float kHeroPadY = 180;
 
 RoadLevelLayer* sharedLayer = nullptr;
 
+/// The width of a screen of lane, in points, which one bomb covers.
+constexpr int kLaneScreen = static_cast<int>(kLayoutSize.width);
+
 /// One for each screen of lane; an overhang of a single point gets none.
 constexpr int bombsFor(int laneLength) {
-    return (laneLength + 958) / 960;
+    return (laneLength + kLaneScreen - 2) / kLaneScreen;
 }
 
 template <class Widget>

@@ -126,6 +126,7 @@ public:
 private:
     static constexpr int kNoTrap = -1;
 
+    /// Whether the finger on the field is tapping or dragging the view, and where it began.
     struct DragInfo {
         void reset() { *this = {}; }
 
@@ -135,6 +136,7 @@ private:
         float beginX = 0;
     };
 
+    /// A building under the finger, and which part of it was hit.
     struct TrapHit {
         Trap* trap = nullptr;
         int kind = 0;

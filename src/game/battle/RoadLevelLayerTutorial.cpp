@@ -23,11 +23,11 @@ constexpr float kFirstLanePointerFromCentre = 100;
 constexpr float kSecondLanePointerFromCentre = 180;
 
 bool isSummonTutorialRunning() {
-    return isTutorialStage(1) && PlayerInfo::shared()->teach1 == 0;
+    return isTutorialStage(kSummonTutorialStage) && PlayerInfo::shared()->teach1 == 0;
 }
 
 bool isTrapTutorialRunning() {
-    return isTutorialStage(2) && PlayerInfo::shared()->teach2 == 0;
+    return isTutorialStage(kTrapTutorialStage) && PlayerInfo::shared()->teach2 == 0;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     }
 
 private:
+    /// One building's icon, and its place in the row.
     struct Entry {
         ObjRef<InGameTowerIcon> icon;
         /// On the screen; none without a slot.

@@ -58,7 +58,7 @@ void DropOutGoods::pop(float sideways) {
     }));
     upTime_ = kRiseTime;
     upSpeed_ = kRiseHeight / kRiseTime;
-    if (icon_) icon_->runAction(act::repeatForever(act::rotateBy(kSpinTime, 360)));
+    if (icon_) icon_->runAction(act::repeatForever(act::rotateBy(kSpinTime, kFullTurn)));
 }
 
 void DropOutGoods::tick(float dt) {

@@ -9,13 +9,14 @@
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
 #include "game/combat/Bomb.h"
+#include "game/shell/UIBase.h"
 #include "game/shell/UIManager.h"
 
 namespace lanehold {
 namespace {
 
-/// The part of the lane that one bomb covers.
-constexpr Size kBombSize{960, 640};
+/// The part of the lane that one bomb covers: a screen.
+constexpr Size kBombSize = kLayoutSize;
 /// A bomb goes off when the pan brings its centre to this x of the screen.
 constexpr float kRevealX = 1200;
 constexpr double kHoldTime = 1.25;

@@ -27,6 +27,10 @@ namespace {
 /// A stronghold looks whole above the first share of its health, and ruined from the second down.
 constexpr double kWholeShare = 0.8;
 constexpr double kRuinedShare = 0.3;
+/// The health stages that a stronghold's skin is named by.
+constexpr int kWholeStage = 1;
+constexpr int kDamagedStage = 2;
+constexpr int kRuinedStage = 3;
 
 float chargeTimeOf(const TrapConfig& config) {
     float seconds = config.manual.chargeTime;
@@ -42,8 +46,8 @@ void charge(Trap* trap, float dt) {
 }
 
 int damageStage(int health, int maxHealth) {
-    if (health > kWholeShare * maxHealth) return 1;
-    return health > kRuinedShare * maxHealth ? 2 : 3;
+    if (health > kWholeShare * maxHealth) return kWholeStage;
+    return health > kRuinedShare * maxHealth ? kDamagedStage : kRuinedStage;
 }
 
 void showDamage(Trap* stronghold) {

@@ -43,6 +43,7 @@ public:
     bool getFirePoint(Vec2& point, Vec2& direction) const;
 
 private:
+    /// A clip of the building's skeleton, with its track and whether it loops.
     struct Animation {
         std::string name;
         int track = 1;

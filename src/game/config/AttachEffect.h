@@ -33,6 +33,7 @@ enum TrapEffectFlag : int {
 /// A status effect that lingers on a unit. A part counts only when its flag is set.
 class AttachEffect : public ConfigRecord<AttachEffect> {
 public:
+    /// Damage dealt again and again after a wait.
     struct Poison {
         float waitTime = 0;
         float loopTime = 0;
@@ -46,6 +47,7 @@ public:
         float loopTimeMax = 0;
     };
 
+    /// Gold, again and again after a wait. Read, but no effect pays it out.
     struct Money {
         float waitTime = 0;
         int moneyMin = 0;
@@ -62,6 +64,7 @@ public:
         std::string animation;
     };
 
+    /// Health given back again and again.
     struct AddHp {
         float loopTime = 0;
         float addVal = 0;

@@ -49,11 +49,13 @@ private:
     std::vector<BattleResourceLevelItem> levels_;
 };
 
+/// The cap of the battle resource at each of its upgrade levels.
 class BattleResourceLimitConfig : public ConfigRecord<BattleResourceLimitConfig, BattleResourceLevelConfig> {
 public:
     int getLimit(int level) const { return getNum(level); }
 };
 
+/// The income of the battle resource at each of its upgrade levels.
 class BattleResourceSpeedConfig : public ConfigRecord<BattleResourceSpeedConfig, BattleResourceLevelConfig> {
 public:
     int getSpeed(int level) const { return getNum(level); }

@@ -12,6 +12,7 @@ class CSVTable;
 /// The gems that a dying enemy may drop.
 class DiamondProductConfig : public ConfigRecord<DiamondProductConfig> {
 public:
+    /// One kind of gem drop: how many gems, and the chance that a death drops it.
     struct DropOutAttribute {
         int index = 0;
         int diamondValue = 0;

@@ -38,6 +38,7 @@ struct GameEndCondition {
     std::vector<std::string> strongPointIdxs;
 };
 
+/// The table of the ways a level ends, by the id that a level's row names.
 class GameEndConditionConfig : public ConfigRecord<GameEndConditionConfig> {
 public:
     /// The first row with an id wins.

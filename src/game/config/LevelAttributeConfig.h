@@ -12,6 +12,9 @@ namespace lanehold {
 
 class CSVTable;
 
+/// A stage has three star conditions; each one met earns a star.
+inline constexpr int kStarConditions = 3;
+
 /// The stages ("small levels") of one chapter. Lookups leave their out arguments alone when they find nothing.
 class LevelAttributeConfig : public ConfigRecord<LevelAttributeConfig> {
 public:
@@ -23,6 +26,7 @@ public:
         int allProduct = 0;
     };
 
+    /// How often the stage's enemies drop items when hurt, when they escape and when they die.
     struct DropOutAttr {
         int hurtScoreThreshold = 0;
         int hurtMinDropOutNum = 0;

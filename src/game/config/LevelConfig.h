@@ -37,6 +37,7 @@ public:
         std::string attachEffectName;
     };
 
+    /// A group of enemies of a wave, drawn from its rows one at a time.
     struct BatchConfig {
         /// Draws a row by weight. Null when no row has any.
         const EnemyConfig* getRandomEnemy() const;
@@ -49,6 +50,7 @@ public:
         float posInScreen = 0;  ///< Where the camera goes for the talk, as a share of its range.
     };
 
+    /// One wave of a level: its groups, and what starts it and what follows it.
     class WaveConfig : public ConfigRecord<WaveConfig> {
     public:
         static constexpr int kNoWait = -1;

@@ -12,6 +12,7 @@ class CSVTable;
 /// The chapters ("big levels"), numbered from 1 by their row.
 class LevelInfoConfig : public ConfigRecord<LevelInfoConfig> {
 public:
+    /// One chapter's table and title.
     struct info {
         std::string path;  ///< The chapter's attribute table.
         std::string title;

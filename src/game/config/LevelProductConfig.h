@@ -12,6 +12,7 @@ class CSVTable;
 /// The items of a level, of which only the collection is used.
 class LevelProductConfig : public ConfigRecord<LevelProductConfig> {
 public:
+    /// An item that a level's enemies may drop, with its worth and its chances.
     struct DropOutItem {
         std::string id;
         bool isCollectionItem = false;

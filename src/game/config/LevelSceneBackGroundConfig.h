@@ -13,11 +13,13 @@ class CSVTable;
 /// Parallax pictures behind the scene. The battle draws `RoadSceneLayersConfig` instead.
 class LevelSceneBackGroundConfig : public ConfigRecord<LevelSceneBackGroundConfig> {
 public:
+    /// A picture placed on a layer.
     struct Element {
         std::string imagePath;
         Vec2 position;
     };
 
+    /// One depth of the backdrop, and how it follows the camera.
     struct Layer {
         int index = 0;
         std::string imagePath;

@@ -37,6 +37,7 @@ public:
         bool bEnable = false;
     };
 
+    /// The battle clock passes a moment.
     struct TimeLine {
         float timeToActive = 0;
         bool bEnable = false;

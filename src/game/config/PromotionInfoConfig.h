@@ -13,6 +13,7 @@ class CSVTable;
 /// The upgrades that the pause and result screens offer.
 class PromotionInfoConfig : public ConfigRecord<PromotionInfoConfig> {
 public:
+    /// One offer, with its goods and the weights of its draw after a win and a loss.
     struct info {
         int id = 0;
         std::string goodsName;

@@ -149,6 +149,7 @@ SkillConfigBase* loadSwallow(const LuaFields& fields) {
     return skill;
 }
 
+/// A kind of skill: the name of its table in a skill file, and its reader.
 struct SkillKind {
     std::string_view global;
     SkillConfigBase* (*load)(const LuaFields&);

@@ -38,6 +38,7 @@ public:
     float distance = 0;
 };
 
+/// Holy light. A skill file may hold it, but no unit casts it.
 class SkillHolyLightConfig : public ConfigRecord<SkillHolyLightConfig, SkillConfigBase> {
 public:
     std::vector<int> trapType;
@@ -47,6 +48,7 @@ public:
     SkillVisualEffectConfig targetEffect;
 };
 
+/// Dodging. A skill file may hold it, but no unit casts it.
 class SkillDodgeConfig : public ConfigRecord<SkillDodgeConfig, SkillConfigBase> {
 public:
     std::vector<int> trapType;
@@ -54,6 +56,7 @@ public:
     float duration = 0;
 };
 
+/// Rage. A skill file may hold it, but no unit casts it.
 class SkillRageConfig : public ConfigRecord<SkillRageConfig, SkillConfigBase> {
 public:
     float times = 0;
@@ -71,6 +74,7 @@ public:
     SkillVisualEffectConfig endEffect;
 };
 
+/// Bringing a fallen teammate back. A skill file may hold it, but no unit casts it.
 class SkillReviveConfig : public ConfigRecord<SkillReviveConfig, SkillConfigBase> {
 public:
     float health = 0;
@@ -89,6 +93,7 @@ public:
     SkillVisualEffectConfig targetEffect;
 };
 
+/// Fires a bullet of the bullet table at the nearest enemy within `distance` tiles.
 class SkillBullet : public ConfigRecord<SkillBullet, SkillConfigBase> {
 public:
     float distance = 0;
@@ -96,6 +101,7 @@ public:
     const BulletConfig* bullet = nullptr;
 };
 
+/// A heavy blow in front of the caster that knocks the enemies it hits flying.
 class SkillBigHit : public ConfigRecord<SkillBigHit, SkillConfigBase> {
 public:
     float triggerDistance = 0;

@@ -44,6 +44,7 @@ struct StarEvaluationCondition {
     StarConditionType conditionType = SCT_Kills;
 };
 
+/// The table of what earns a level's stars, by the ids that a level's row names.
 class StarEvaluationConfig : public ConfigRecord<StarEvaluationConfig> {
 public:
     void loadCfg(const CSVTable& table);
@@ -66,6 +67,7 @@ public:
     float getFirstWinScale(int stars) const;
 
 private:
+    /// What a stage's gem reward is multiplied by for a number of stars, and for a first win.
     struct Reward {
         float scale = 0;
         float firstWinScale = 0;

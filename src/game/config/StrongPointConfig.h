@@ -24,6 +24,7 @@ struct StrongPointAttribute {
     int npcAdmitNum = 0;
 };
 
+/// The table of the sites that levels place on the lane, by id.
 class StrongPointConfig : public ConfigRecord<StrongPointConfig> {
 public:
     /// The first row with an id wins.

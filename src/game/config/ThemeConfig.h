@@ -22,6 +22,7 @@ struct ThemeItem {
     int diamondCost = 0;
 };
 
+/// The table of floor themes, by id.
 class ThemeConfig : public ConfigRecord<ThemeConfig> {
 public:
     void loadCfg(const CSVTable& table);

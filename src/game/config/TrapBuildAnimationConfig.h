@@ -19,6 +19,7 @@ public:
     bool getJsonInfo(int gridNum, int direction, std::string& out) const;
 
 private:
+    /// The building clip for a building of a width, facing a way.
     struct Animation {
         int gridNum = 0;
         int direction = 0;

@@ -21,6 +21,7 @@ class CSVTable;
 /// Rectangles and ranges are relative to the trap and are never mirrored.
 class TrapConfig : public ConfigRecord<TrapConfig> {
 public:
+    /// The building's skeleton: its files, skin, clips, place and size.
     struct SpriteInfo {
         std::string file;      ///< The skeleton data.
         std::string resource;  ///< Its atlas.
@@ -52,6 +53,7 @@ public:
         int falldownType = 0;  ///< 0 lands standing, 1 minor fall, 2 serious fall.
     };
 
+    /// How the building strikes: where, how often, and with what bullet.
     struct HitInfo {
         bool bEnable = false;
         Rect range;
@@ -101,6 +103,7 @@ public:
         int manualCallMonsterLevel = 1;
     };
 
+    /// Guards that the building sends out when enemies come near.
     struct Barrack {
         bool bEnable = false;
         int capacity = 0;
@@ -114,6 +117,7 @@ public:
         std::string guardPosition;  ///< A bone name in which "{1}" is the guard's number, from 0.
     };
 
+    /// Gold that the building makes for its owner as time goes by.
     struct GoldMine {
         bool bEnable = false;
         int capacity = 0;

@@ -10,6 +10,7 @@ namespace lanehold {
 /// The trap kinds that the player can own, in the order of the profile and the screens. Entry 0 is the camp.
 class TrapListConfig : public ConfigRecord<TrapListConfig> {
 public:
+    /// One trap kind of the list.
     struct TrapInfo {
         std::string trap;  ///< A trap upgrade id.
     };

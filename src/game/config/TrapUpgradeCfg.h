@@ -35,6 +35,7 @@ struct TrapUpgradeAttr {
 /// The levels of every trap kind, by trap upgrade id.
 class TrapUpgradeCfg : public ConfigRecord<TrapUpgradeCfg> {
 public:
+    /// The levels of one trap kind.
     struct TrapUpgradeItem {
         std::vector<TrapUpgradeAttr> levels;
         std::string trapID;

@@ -22,6 +22,7 @@ public:
         int cooldownTime = 0;
     };
 
+    /// A level of the attack grade, with the building's prices and times at it.
     struct grade : Step {
         std::string upgradeName;
         std::string preview;
@@ -32,14 +33,17 @@ public:
         int repairTime = 0;
     };
 
+    /// A level of endurance, up to how much wear it takes.
     struct endure : Step {
         int upperLimit = 0;
     };
 
+    /// A level of the number built, up to how many may stand.
     struct build : Step {
         int upperLimit = 0;
     };
 
+    /// The three tracks of one trap kind.
     struct trapAttributeItem {
         std::vector<grade> grades;
         std::vector<endure> endures;

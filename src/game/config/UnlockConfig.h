@@ -31,6 +31,7 @@ struct UnlockCondition {
     std::string description;
 };
 
+/// The table of what opens units, buildings and their levels, by id.
 class UnlockConfig : public ConfigRecord<UnlockConfig> {
 public:
     void loadCfg(const CSVTable& table);

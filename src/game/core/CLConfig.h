@@ -12,12 +12,14 @@ namespace lanehold {
 /// The kinds of value that a configuration tree holds, numbered as Lua numbers them.
 enum ElementType : int { ET_Boolean = 1, ET_Number = 3, ET_String = 4, ET_Table = 5 };
 
+/// The value of one node of a configuration tree; its kind says which half counts.
 struct UNIDATA {
     /// A boolean is 1 or 0.
     double number = 0;
     std::string text;
 };
 
+/// The kind and value of one node of a configuration tree, as Lua gave them.
 struct STRU_DATA {
     int type = ET_Table;
     UNIDATA value;

@@ -2,6 +2,7 @@
 
 namespace lanehold {
 
+/// A moment of the battle's clock, in seconds. Nothing reads it.
 struct GameSchedule {
     float time = 0;
 };

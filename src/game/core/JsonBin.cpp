@@ -14,6 +14,7 @@ constexpr std::string_view kMagic = "JBIN";
 /// A skeleton document is seven levels deep.
 constexpr int kMaxDepth = 64;
 
+/// How skeleton documents make and free their nodes; tests may swap them.
 struct NodeHooks {
     JsonBinNode* (*newNode)() = defaultNewJson;
     void (*releaseNode)(JsonBinNode*) = defaultDeleteJson;

@@ -15,6 +15,7 @@ void load(const std::string& jsonPath, const std::string& atlasPath) {
     ResourceManager::shared()->loadSkeletonData(jsonPath, atlasPath);
 }
 
+/// Loads the skeleton of every enemy avatar.
 struct NpcAvatarLoader final : ForEachFunBase<NpcAvatarConfig> {
     bool operator()(NpcAvatarConfig* avatar) override {
         load(avatar->file, avatar->resource);
@@ -22,6 +23,7 @@ struct NpcAvatarLoader final : ForEachFunBase<NpcAvatarConfig> {
     }
 };
 
+/// Loads the skeleton of every building in use, and of the effects that ride on it.
 struct TrapAvatarLoader final : ForEachFunBase<TrapConfig> {
     bool operator()(TrapConfig* trap) override {
         if (!trap->bEnable) return false;

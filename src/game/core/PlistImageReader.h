@@ -11,6 +11,7 @@ class ResourceManager;
 /// A pack that cannot be read is logged and reports nothing.
 class PlistImageReader {
 public:
+    /// What the reader tells about each page and each picture of a pack.
     class CallbackBase {
     public:
         virtual void onNewTexture(const char* texturePath, Ref* object) = 0;

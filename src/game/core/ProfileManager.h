@@ -25,6 +25,7 @@ public:
     void getResult(const std::function<void(const char* name, float seconds)>& callback) const;
 
 private:
+    /// The time spent in one named piece of work.
     struct Counter {
         std::string name;
         float seconds = 0;

@@ -64,6 +64,7 @@ public:
     void addAutoRemoveAttachment(SkeletonWrapper* child, const std::string& animationName);
 
 private:
+    /// A skeleton that rides on a bone of this one.
     struct ChildNode {
         ObjRef<SkeletonWrapper> wrapper;
         const Bone* bone = nullptr;

@@ -18,6 +18,7 @@ class Sprite;
 /// A first tap chooses an offer. A second tap on it closes the ring, and the end of that builds and pays.
 class BuildSelectRing : public UIBase, public UISoundEffect {
 public:
+    /// What a slot of the ring offers: the level that would be built, its price and whether it can be paid.
     struct trapPriceData {
         int price = 0;
         /// The level that would be built; 0 when the slot offers nothing.
@@ -57,6 +58,7 @@ public:
 private:
     enum Place : int { kUp, kLeft, kRight, kPlaceCount };
 
+    /// One slot of the ring: its pictures and labels, and what it offers.
     struct Slot {
         Sprite* checkIcon = nullptr;
         Sprite* trapIcon = nullptr;

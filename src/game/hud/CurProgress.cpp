@@ -25,7 +25,7 @@ void CurProgress::tick() {
 }
 
 void CurProgress::showCount(int stars) {
-    if (label_) label_->setString(formatText("%d/3", stars));
+    if (label_) label_->setString(formatText("%d/%d", stars, StarEvaluationDataController::kStars));
 }
 
 }  // namespace lanehold

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
@@ -17,7 +18,6 @@ namespace lanehold {
 namespace {
 
 constexpr Size kDefaultSize{kStripWidth, 100};
-constexpr int kSecondsPerMinute = 60;
 
 const char* goalPicture(int type) {
     switch (type) {

@@ -74,6 +74,7 @@ public:
     void onTouchMoved(const Touch& touch) override;
 
 private:
+    /// One goal of the level on the bar, and its count.
     struct Goal {
         void init(int type, int number);
         void showProgress(int progress) const;

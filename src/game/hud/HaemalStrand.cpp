@@ -19,6 +19,7 @@ constexpr float kLevelScale = 0.15f;
 constexpr float kLevelInset = 0.3f;
 constexpr float kLevelLift = 2;
 
+/// The frame of a health bar of one style, and where the bar sits in it.
 struct Look {
     const char* frame;
     Vec2 barPosition;

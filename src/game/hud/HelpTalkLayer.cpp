@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kReadingTimer = "setCanTouch";
 constexpr float kReadingSeconds = 3;
-constexpr int kTrapTutorialStage = 2;
 
 // The first two places of the row of tower icons.
 constexpr float kFlameFromCentre = -250;
@@ -67,7 +66,7 @@ void HelpTalkLayer::onTalkEnded(const Touch&) {
         pointAtNextTrap(battle.getTeachMarks());
         return;
     }
-    if (battle.isTeach() && isTutorialStage(1)) highlightFirstSummonSlot();
+    if (battle.isTeach() && isTutorialStage(kSummonTutorialStage)) highlightFirstSummonSlot();
     handBackBattle();
 }
 

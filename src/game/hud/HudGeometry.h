@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/shell/UIBase.h"
 
 namespace lanehold {
 
 /// The width that the strips along the top and the bottom of a battle are laid out for. They scale to the view's.
-inline constexpr float kStripWidth = 960;
+inline constexpr float kStripWidth = kLayoutSize.width;
 
 /// Whether the world point lies on the node's content, its edges left out. False without a node.
 inline bool isStrictlyInside(const Node* node, Vec2 worldPoint) {

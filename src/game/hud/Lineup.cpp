@@ -9,6 +9,7 @@
 #include "game/config/TrapUpgradeCfg.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/UnlockController.h"
+#include "game/upgrades/UpgradeLine.h"
 
 namespace lanehold {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 constexpr int kFirstLevel = 1;
 constexpr int kSoldierUnlock = 0;
 constexpr int kBuildingUnlock = 1;
-/// The popup counts in rows of the level-up screen, where two rows of the battle resource follow the camp.
-constexpr int kResourceRows = 2;
 
 template <class T>
 bool appendIfRoom(std::vector<T>& list, const T& entry, std::size_t limit) {
@@ -93,7 +92,8 @@ std::optional<Lineup::Offer> TrapLineup::findOffer(int index) const {
 }
 
 void TrapLineup::aimEarlyUnlockAt(int index) const {
-    LevelScene::shared()->setLockPayIndex(index == 0 ? 0 : index + kResourceRows);
+    // The popup counts in rows of the level-up screen.
+    LevelScene::shared()->setLockPayIndex(index == 0 ? 0 : index + UpgradeLine::kResourceRows);
     LevelScene::shared()->setLockPayType(kBuildingUnlock);
 }
 

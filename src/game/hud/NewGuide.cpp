@@ -4,11 +4,6 @@
 #include "engine/scene/Sprite.h"
 
 namespace lanehold {
-namespace {
-
-constexpr float kLayoutWidth = 960;
-
-}  // namespace
 
 bool NewGuide::init() {
     setTouchEnabled(true);
@@ -43,7 +38,7 @@ bool NewGuide::onTouchBegan(const Touch& touch) {
 }
 
 void NewGuide::beginCallBack() {
-    if (icon_) icon_->setScale(winSize().width / kLayoutWidth);
+    if (icon_) icon_->setScale(winSize().width / kLayoutSize.width);
 }
 
 }  // namespace lanehold

@@ -35,7 +35,7 @@ void TalkLayer::showPictures(const TalkConfig& line) {
 void TalkLayer::onTalkEnded(const Touch& touch) {
     // While the first tutorial waits for a summon, the closing tap may be that summon.
     MonsterBar* bar = MonsterBar::shared();
-    if (bar && isTutorialStage(1) && RoadLevelLayer::shared()->isTeach()) bar->onTouchBegan(touch);
+    if (bar && isTutorialStage(kSummonTutorialStage) && RoadLevelLayer::shared()->isTeach()) bar->onTouchBegan(touch);
     handBackBattle();
 }
 

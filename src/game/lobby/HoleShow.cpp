@@ -9,9 +9,11 @@ namespace lanehold {
 namespace {
 
 constexpr std::array kStarsToOpen{21, 51, 71, 91, 111};
+/// The last decimal digit of a hole's tag numbers it, from 1.
+constexpr int kTagNumberBase = 10;
 
 bool opensAt(int totalStars, int tag) {
-    const auto index = static_cast<std::size_t>(tag % 10 - 1);
+    const auto index = static_cast<std::size_t>(tag % kTagNumberBase - 1);
     return index < kStarsToOpen.size() && totalStars >= kStarsToOpen[index];
 }
 

@@ -54,7 +54,7 @@ public:
 
 private:
     /// The width that the layout is drawn for. The map rests with its middle at half of it, on every window.
-    static constexpr float kDesignWidth = 960;
+    static constexpr float kDesignWidth = kLayoutSize.width;
 
     void initShow();
     void initData();

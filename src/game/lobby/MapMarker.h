@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "game/core/UISoundEffect.h"
 #include "game/shell/UIBase.h"
 
@@ -36,7 +37,7 @@ public:
     void setThirdStar(bool show, bool gold) { setStar(stars_[2], show, gold); }
 
 protected:
-    static constexpr int kMaxStars = 3;
+    static constexpr int kMaxStars = kStarConditions;
 
     virtual void showProgress(const PlayerInfo& profile) = 0;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "game/config/LevelDifficulty.h"
 #include "game/core/UISoundEffect.h"
 #include "game/shell/UIBase.h"
@@ -51,6 +52,7 @@ public:
 private:
     enum class CloseReason { None = -1, StartLevel = 0, BackToMap = 1 };
 
+    /// One star condition of the briefing.
     struct Condition {
         BitmapLabel* text = nullptr;
         /// Never shown: the briefing does not tell how far a condition was met.
@@ -77,9 +79,9 @@ private:
     BitmapLabel* topicLabel_ = nullptr;
     BitmapLabel* titleLabel_ = nullptr;
     BitmapLabel* contentLabel_ = nullptr;
-    std::array<Condition, 3> conditions_{};
+    std::array<Condition, kStarConditions> conditions_{};
     std::array<Sprite*, 6> requireSprites_{};
-    std::array<Sprite*, 3> starSprites_{};
+    std::array<Sprite*, kStarConditions> starSprites_{};
     /// By difficulty. They are hidden, with their locks and mark, so the briefing only ever shows the first.
     std::array<MenuItem*, 3> tabs_{};
     Sprite* normalLock_ = nullptr;

@@ -7,6 +7,7 @@ namespace lanehold {
 /// The cooldowns of the summon slots, in battle time. The battle layer owns the one instance.
 class MonsterManager {
 public:
+    /// The cooldown of one summon slot, and whether the slot is locked.
     struct TimeInfo {
         float startTime = 0;
         float endTime = 0;

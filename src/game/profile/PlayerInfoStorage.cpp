@@ -16,6 +16,7 @@
 namespace lanehold {
 namespace {
 
+/// A counter of the live profile and its masked twin in the saved one.
 struct SavedCounter {
     SafeNum PlayerInfo::*live;
     int SavePlayerInfo::*masked;
@@ -41,6 +42,7 @@ std::string profilePath(const std::string& ending) {
     return files::writablePath() + "playerInfo" + ending;
 }
 
+/// What was read from the profile on disk, and whether it was whole.
 struct ProfileFile {
     /// Null when there is no profile to go on with.
     oo::OPointer<SavePlayerInfo> saved;

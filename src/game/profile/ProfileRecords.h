@@ -100,6 +100,7 @@ class HurtData : public oo::OObject {
 
 // Archives may name the next four classes, but no profile holds them.
 
+/// A trap built on a floor tile, with the wear it has left.
 class TrapData : public oo::OObject {
     OO_DECLARE_CLASS(TrapData, oo::OObject);
 
@@ -108,6 +109,7 @@ class TrapData : public oo::OObject {
     int endureRemain = 0;
 };
 
+/// A kind of trap, with its upgrade levels and the traps built of it.
 class TrapKindData : public oo::OObject {
     OO_DECLARE_CLASS(TrapKindData, oo::OObject);
 
@@ -118,6 +120,7 @@ class TrapKindData : public oo::OObject {
     TrapData::Array traps;
 };
 
+/// How many of a floor theme the player holds.
 class FloorThemeData : public oo::OObject {
     OO_DECLARE_CLASS(FloorThemeData, oo::OObject);
 
@@ -125,6 +128,7 @@ class FloorThemeData : public oo::OObject {
     int num = 0;
 };
 
+/// How far a chapter has been played, on each difficulty.
 class LevelProgress : public oo::OObject {
     OO_DECLARE_CLASS(LevelProgress, oo::OObject);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/config/LevelAttributeConfig.h"
 #include "game/profile/StarEvaluationData.h"
 
 namespace lanehold {
@@ -11,7 +12,7 @@ namespace lanehold {
 /// An index outside 0 to 2 answers 0 or false.
 class StarEvaluationDataController {
 public:
-    static constexpr int kStars = 3;
+    static constexpr int kStars = kStarConditions;
 
     static StarEvaluationDataController* shared();
 

@@ -15,7 +15,6 @@ class BitmapLabel;
 class Node;
 class Sprite;
 
-inline constexpr int kStarConditions = 3;
 using CollectionIcons = std::array<Sprite*, 6>;
 
 /// The text key of a level's star condition, counted from 0. Empty for an unknown condition.

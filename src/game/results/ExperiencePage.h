@@ -31,6 +31,7 @@ public:
 private:
     static constexpr int kStill = -1;
 
+    /// One unit's row of the experience page.
     struct Slot {
         Sprite* icon = nullptr;
         Sprite* levelUpIcon = nullptr;

@@ -51,12 +51,14 @@ public:
 private:
     static constexpr int kBaseSteps = 2;
 
+    /// One star condition of the result, and whether it was met.
     struct ConditionRow {
         Sprite* starSmall = nullptr;
         BitmapLabel* content = nullptr;
         BitmapLabel* progress = nullptr;
         Sprite* earnedMark = nullptr;
     };
+    /// Where the menu's buttons stand.
     struct MenuPlaces {
         float lobbyX = 0;
         float replayX = 0;

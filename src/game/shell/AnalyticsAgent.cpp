@@ -5,6 +5,7 @@
 namespace lanehold {
 namespace {
 
+/// Writes each event as a line of the log.
 class LogAgent final : public AnalyticsAgent {
 public:
     void event(const std::string& id) override { write(id); }

@@ -1,12 +1,12 @@
 #include "game/shell/AnalyticsManager.h"
 
 #include "engine/io/KeyValueStore.h"
+#include "game/config/LevelAttributeConfig.h"
 #include "game/shell/AnalyticsAgent.h"
 
 namespace lanehold {
 namespace {
 
-constexpr int kStarConditions = 3;
 constexpr int kLastReportedLevel = 15;
 
 void send(const char* id) {

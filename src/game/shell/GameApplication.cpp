@@ -17,12 +17,12 @@
 #include "game/shell/MyTouchDispatcher.h"
 #include "game/shell/StartGameLayer.h"
 #include "game/shell/Switches.h"
+#include "game/shell/UIBase.h"
 #include "object/ObjectFile.h"
 
 namespace lanehold {
 namespace {
 
-constexpr Size kDesignSize{960, 640};
 constexpr double kFrameInterval = 1.0 / 60;
 
 void installTouchQueue(Director& director) {
@@ -68,7 +68,7 @@ bool GameApplication::onLaunch() {
 
     Director& director = Director::shared();
     installTouchQueue(director);
-    director.view()->fitDesignToHeight(kDesignSize);
+    director.view()->fitDesignToHeight(kLayoutSize);
     director.setAnimationInterval(kFrameInterval);
     files::addSearchPath("Resources");
     if (const char* missing = findMissingFile()) {

@@ -7,13 +7,19 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/ObjRef.h"
+#include "engine/input/Touch.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/scene/Layer.h"
 
 namespace lanehold {
 
 class TimelineManager;
+
+/// The size, in points, that every layout is drawn for. The view keeps the height; a screen that has to fill the
+/// width scales by the view's width over this one.
+inline constexpr Size kLayoutSize{960, kDesignHeight};
 
 /// Plays the interface sound of one "sound:NAME" key of a timeline.
 class CallbackForUIEvent : public Ref {

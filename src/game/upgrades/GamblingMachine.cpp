@@ -19,6 +19,7 @@
 namespace lanehold {
 namespace {
 
+/// How long a reel spins, and how fast.
 struct ReelMotion {
     float stopsAfterSeconds = 0;
     float pointsPerStep = 0;

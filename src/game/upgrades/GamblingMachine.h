@@ -51,6 +51,7 @@ public:
 private:
     static constexpr float kDefaultSpinPrice = 100;
 
+    /// One reel of the machine, with its multiplier.
     struct Reel {
         void turn(float distance);
         void stopAt(int result);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/layout/LayoutBinding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
@@ -23,15 +24,14 @@ constexpr int kAvatarZOrder = 100;
 constexpr const char* kExperienceBarImage = "texture/LevelUp2.pkg/expBar.png";
 constexpr Vec2 kExperienceBarLift{0, 3};
 constexpr float kUnitLetterScale = 0.75f;
-constexpr long kMinute = 60;
-constexpr long kHour = 60 * kMinute;
 
 /// Hours and minutes, or under an hour minutes and seconds. `units` holds the three letters.
 std::string durationText(long seconds, std::string_view units) {
-    if (seconds >= kHour) {
-        return formatText("%ld%c%ld%c", seconds / kHour, units[0], seconds % kHour / kMinute, units[1]);
+    if (seconds >= kSecondsPerHour) {
+        return formatText("%ld%c%ld%c", seconds / kSecondsPerHour, units[0],
+                          seconds % kSecondsPerHour / kSecondsPerMinute, units[1]);
     }
-    return formatText("%ld%c%ld%c", seconds / kMinute, units[1], seconds % kMinute, units[2]);
+    return formatText("%ld%c%ld%c", seconds / kSecondsPerMinute, units[1], seconds % kSecondsPerMinute, units[2]);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
     void showTimeLeft(long seconds);
 
 private:
+    /// One line of the panel: an attribute's name and value.
     struct AttributeRow {
         /// An attribute without a name clears the row.
         void show(const UpgradeLevel::Attribute& attribute);

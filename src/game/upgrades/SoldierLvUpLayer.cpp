@@ -16,7 +16,6 @@
 namespace lanehold {
 namespace {
 
-constexpr float kDesignWidth = 960;
 constexpr int kFlashZOrder = 101;
 constexpr const char* kCooldownTimer = "updateCoolDown";
 constexpr float kCooldownTickSeconds = 1;
@@ -97,7 +96,7 @@ void SoldierLvUpLayer::setShow(bool show, int mode) {
 void SoldierLvUpLayer::initShow(int mode) {
     mode_ = mode;
     const float width = winSize().width;
-    if (width < kDesignWidth && panel_.frame()) panel_.frame()->setScale(width / kDesignWidth);
+    if (width < kLayoutSize.width && panel_.frame()) panel_.frame()->setScale(width / kLayoutSize.width);
     updateCoolDown();
     selectRow(0);
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr int kFirstLevel = 1;
 constexpr int kLimitRow = 1;
 constexpr int kSpeedRow = 2;
-constexpr int kResourceRows = 2;
 constexpr const char* kBuildingSkin = "lv1";
 
 /// Two decimals, or none for a whole number.

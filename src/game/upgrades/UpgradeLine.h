@@ -18,12 +18,14 @@ enum UpgradeTab : int { Tab_Soldiers = 0, Tab_Buildings = 1 };
 
 /// What the screens show of one level of a soldier, a building or the battle resource.
 struct UpgradeLevel {
+    /// A named figure of the level, as shown.
     struct Attribute {
         std::string nameKey;  ///< Empty for a line that is not used.
         std::string value;
     };
     using Attributes = std::array<Attribute, 3>;
 
+    /// The skeleton that shows the level, and how it stands.
     struct Figure {
         std::string jsonPath;
         std::string animName;
@@ -53,6 +55,9 @@ struct UpgradeLevel {
 class UpgradeLine {
 public:
     enum class Kind { Soldier, Trap, Resource };
+
+    /// The buildings' rows of the battle resource, its limit and its speed, which follow the camp.
+    static constexpr int kResourceRows = 2;
 
     /// Each gives nothing when the line, its record in the profile or the row of its present level is missing.
     static std::optional<UpgradeLine> ofSoldier(const std::string& typeName);

@@ -8,6 +8,9 @@ namespace lanehold {
 namespace {
 
 constexpr int kMaxSide = 16384;
+/// Where a PNG's header gives its size, from the start of the file.
+constexpr std::size_t kPngWidthAt = 16;
+constexpr std::size_t kPngHeightAt = 20;
 
 /// Big-endian; 0 past the end.
 int numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
@@ -28,10 +31,13 @@ std::unique_ptr<Surface> sized(int width, int height) {
 std::unique_ptr<Surface> measureJpeg(std::string_view bytes) {
     constexpr int kBaselineFrame = 0xFFC0;
     constexpr int kProgressiveFrame = 0xFFC2;
+    // Where a frame segment gives the size, from the segment's marker.
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
     for (std::size_t segment = 2; segment < bytes.size(); segment += 2 + numberAt(bytes, segment + 2, 2)) {
         const int marker = numberAt(bytes, segment, 2);
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
-            return sized(numberAt(bytes, segment + 7, 2), numberAt(bytes, segment + 5, 2));
+            return sized(numberAt(bytes, segment + kWidthAt, 2), numberAt(bytes, segment + kHeightAt, 2));
     }
     return nullptr;
 }
@@ -39,7 +45,7 @@ std::unique_ptr<Surface> measureJpeg(std::string_view bytes) {
 }  // namespace
 
 std::unique_ptr<Surface> NullRenderer::decodePicture(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return sized(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+    if (bytes.starts_with("\x89PNG")) return sized(numberAt(bytes, kPngWidthAt, 4), numberAt(bytes, kPngHeightAt, 4));
     if (bytes.starts_with("\xFF\xD8")) return measureJpeg(bytes);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 namespace lanehold {
 namespace {
 
+/// A page's texture in SDL. Once its renderer is gone, SDL has freed it with the renderer.
 struct SdlSurface : Surface {
     ~SdlSurface() override {
         if (!renderer.expired()) SDL_DestroyTexture(texture);

@@ -18,6 +18,7 @@ namespace lanehold {
 
 class Application;
 
+/// How the window opens: its size, whether it fills the screen, and whether it is shown at all.
 struct WindowSettings {
     /// Without it: 3:2, as large as fits the display well.
     std::optional<Size> pixels = {};

@@ -55,6 +55,7 @@ public:
     LayoutHandler resolveTimelineCall(std::string_view name) override;
 
 private:
+    /// The tab of one difficulty, with its page and its lock.
     struct Tab {
         MenuItem* item = nullptr;
         Sprite* pageBackground = nullptr;

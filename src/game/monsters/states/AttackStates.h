@@ -37,6 +37,7 @@ public:
     MonsterState onTick(float now, float dt) override;
 
 private:
+    /// The step forward that goes with a blow: when it begins and ends, and how fast.
     struct Lunge {
         float startTime = 0;
         float endTime = 0;

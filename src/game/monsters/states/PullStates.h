@@ -21,6 +21,7 @@ public:
 /// The stage in which a caster draws its partners in.
 class PullState : public SkillState {
 protected:
+    /// How the partners fared in one step of the pull.
     struct Haul {
         /// Partners that were taken in during this step, and the health of the last of them.
         int arrived = 0;

@@ -49,6 +49,7 @@ public:
 private:
     static constexpr int kRows = 3;
 
+    /// One star condition of the panel.
     struct Row {
         Sprite* star = nullptr;
         Label* condition = nullptr;

@@ -17,6 +17,7 @@
 namespace lanehold {
 namespace {
 
+/// One track of the trap upgrades: its title, and what raises it.
 struct PageKind {
     const char* titleKey = nullptr;
     void (LevelScene::*raise)(const std::string& trapId, int cooldownTime, int price) = nullptr;

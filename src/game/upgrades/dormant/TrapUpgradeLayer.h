@@ -61,6 +61,7 @@ public:
 private:
     using Track = std::vector<TrapUpgradeConfig::Step>;
 
+    /// The tab of one track, with its page and the level reached.
     struct Page {
         int level = 0;
         MenuItem* tab = nullptr;

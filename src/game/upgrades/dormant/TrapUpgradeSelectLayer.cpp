@@ -31,9 +31,6 @@ constexpr const char* kProgressImage = "texture/TrapUpgrade.pkg/progressHit.png"
 constexpr const char* kCooldownTimer = "updateCooldownTime";
 constexpr float kCooldownTickSeconds = 1;
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr int kUnitsShown = 2;
 
 /// How deep the rows' notifications are nested, over all selectors: the echo of a copied offset is followed once.
@@ -44,8 +41,10 @@ constexpr int kMaxCouplingDepth = 1;
 std::string remainingText(int seconds) {
     std::string text;
     int shown = 0;
-    for (const auto& [length, nameKey] :
-         {std::pair{kDay, "days"}, {kHour, "hours"}, {kMinute, "minutes"}, {1, "seconds"}}) {
+    for (const auto& [length, nameKey] : {std::pair{kSecondsPerDay, "days"},
+                                          {kSecondsPerHour, "hours"},
+                                          {kSecondsPerMinute, "minutes"},
+                                          {1, "seconds"}}) {
         const int count = seconds / length;
         seconds %= length;
         if (count != 0 && shown++ < kUnitsShown) text += std::to_string(count) + localText(nameKey);
@@ -236,7 +235,7 @@ void TrapUpgradeSelectLayer::cellTouched(TableView&, TableViewCell& cell) {
 
 // A gem for each started few minutes.
 int TrapUpgradeSelectLayer::priceOfEnding(int remainSeconds) const {
-    const int minutes = (remainSeconds + kMinute - 1) / kMinute;
+    const int minutes = (remainSeconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
     return (minutes + minutesPerGem_ - 1) / minutesPerGem_;
 }
 
