@@ -5,12 +5,22 @@
 
 #include "engine/action/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Renderer.h"
 
 namespace lanehold {
 
 namespace {
+
 std::size_t livingNodes = 0;
+/// What a visit reads of a node spans its first lines.
+constexpr std::size_t kVisitedLines = 2;
+/// How many steps ahead a visit asks for its children, for where their children are listed, and for how many of
+/// those children.
+constexpr std::size_t kNodesAhead = 3;
+constexpr std::size_t kListsAhead = 2;
+constexpr std::size_t kChildrenAhead = 3;
+
 }  // namespace
 
 Node::Node() {
@@ -52,7 +62,13 @@ void Node::addChild(Node* child) {
     if (!softAssert(child && !child->parent_, "a child must exist and have no parent")) return;
     children_.emplace_back(child);
     child->parent_ = this;
-    drawOrderStale_ = true;
+    // The newest child draws after every other of its z, so a current order only needs it put in place.
+    if (visiting_) {
+        drawOrderStale_ = true;
+    } else if (!drawOrderStale_) {
+        const auto place = std::ranges::upper_bound(drawOrder_, child->zOrder_, {}, &Node::zOrder_);
+        drawOrder_.insert(place, child);
+    }
 
     const ObjRef<Node> held = child;
     if (running_) child->onEnter();
@@ -82,7 +98,11 @@ void Node::detachChild(Node* child) {
     if (child->running_) child->onExit();
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const Node* other) { return other == child; });
-    drawOrderStale_ = true;
+    if (visiting_) {
+        drawOrderStale_ = true;
+    } else if (!drawOrderStale_) {
+        std::erase(drawOrder_, child);
+    }
 }
 
 void Node::removeAllChildren() {
@@ -136,11 +156,36 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     const DrawState below{own.transform, cascade_ ? own.color : parent.color};
     if (clipsChildren_) renderer.pushClip(own.transform.apply(Rect::at({}, contentSize_)));
     const std::vector<Node*>& order = drawOrder();
-    auto child = order.begin();
-    for (; child != order.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
+    // The children, where their own children are listed, and those in turn are each a wait on memory that needs the
+    // one before: the walk asks for each a step earlier than the one it needs.
+    const auto prefetchFor = [&order](std::size_t index) {
+        if (index + kNodesAhead < order.size()) prefetchObject(order[index + kNodesAhead], kVisitedLines);
+        if (index + kListsAhead < order.size()) order[index + kListsAhead]->prefetchDrawOrder();
+        if (index + 1 < order.size()) order[index + 1]->prefetchFirstChildren();
+    };
+    for (std::size_t index = 0; index < kNodesAhead && index < order.size(); ++index)
+        prefetchObject(order[index], kVisitedLines);
+    const auto visitChild = [&](std::size_t index) {
+        prefetchFor(index);
+        order[index]->visit(renderer, below);
+    };
+    // What the children change of this node's tree meanwhile shows from the next frame on.
+    const bool outerVisit = !std::exchange(visiting_, true);
+    std::size_t child = 0;
+    for (; child < order.size() && order[child]->zOrder_ < 0; ++child) visitChild(child);
     draw(renderer, own);
-    for (; child != order.end(); ++child) (*child)->visit(renderer, below);
+    for (; child < order.size(); ++child) visitChild(child);
+    if (outerVisit) visiting_ = false;
     if (clipsChildren_) renderer.popClip();
+}
+
+void Node::prefetchDrawOrder() const {
+    prefetchObject(drawOrder_.data());
+}
+
+void Node::prefetchFirstChildren() const {
+    for (std::size_t index = 0; index < kChildrenAhead && index < drawOrder_.size(); ++index)
+        prefetchObject(drawOrder_[index], kVisitedLines);
 }
 
 const std::vector<Node*>& Node::drawOrder() {

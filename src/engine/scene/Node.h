@@ -172,6 +172,9 @@ private:
     void stopTasks(TaskKind kind);
     void startTimer(std::string_view key, float interval, bool repeats, TimerCallback callback);
     const std::vector<Node*>& drawOrder();
+    /// Only ask for memory ahead of a visit; the order may be stale.
+    void prefetchDrawOrder() const;
+    void prefetchFirstChildren() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -189,6 +192,8 @@ private:
     bool running_ = false;
     bool transitionFinished_ = false;
     bool drawOrderStale_ = false;
+    /// While its children are drawn, the draw order is being walked and must stay as it is.
+    bool visiting_ = false;
 
     Node* parent_ = nullptr;
     Children children_;
