@@ -15,11 +15,10 @@ namespace {
 std::size_t livingNodes = 0;
 /// What a visit reads of a node spans its first lines.
 constexpr std::size_t kVisitedLines = 2;
-/// How many steps ahead a visit asks for its children, for where their children are listed, and for how many of
-/// those children.
-constexpr std::size_t kNodesAhead = 3;
-constexpr std::size_t kListsAhead = 2;
-constexpr std::size_t kChildrenAhead = 3;
+/// A visit asks for a node's memory this many children ahead, one stage a step: the node, the list of its children,
+/// then the same two for each of its first children, and so on, down to the fourth level.
+constexpr int kPrefetchStages = 7;
+constexpr std::size_t kChildrenAhead = 4;
 
 }  // namespace
 
@@ -156,15 +155,14 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     const DrawState below{own.transform, cascade_ ? own.color : parent.color};
     if (clipsChildren_) renderer.pushClip(own.transform.apply(Rect::at({}, contentSize_)));
     const std::vector<Node*>& order = drawOrder();
-    // The children, where their own children are listed, and those in turn are each a wait on memory that needs the
-    // one before: the walk asks for each a step earlier than the one it needs.
+    // The children, where their own children are listed, those children, and so on down, are each a wait on memory
+    // that needs the one before. So each step of the walk moves every child ahead of it one stage further.
     const auto prefetchFor = [&order](std::size_t index) {
-        if (index + kNodesAhead < order.size()) prefetchObject(order[index + kNodesAhead], kVisitedLines);
-        if (index + kListsAhead < order.size()) order[index + kListsAhead]->prefetchDrawOrder();
-        if (index + 1 < order.size()) order[index + 1]->prefetchFirstChildren();
+        for (int stage = 0; stage < kPrefetchStages; ++stage) {
+            const std::size_t ahead = index + static_cast<std::size_t>(kPrefetchStages - stage);
+            if (ahead < order.size()) order[ahead]->prefetchStage(stage);
+        }
     };
-    for (std::size_t index = 0; index < kNodesAhead && index < order.size(); ++index)
-        prefetchObject(order[index], kVisitedLines);
     const auto visitChild = [&](std::size_t index) {
         prefetchFor(index);
         order[index]->visit(renderer, below);
@@ -179,13 +177,13 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (clipsChildren_) renderer.popClip();
 }
 
-void Node::prefetchDrawOrder() const {
-    prefetchObject(drawOrder_.data());
-}
-
-void Node::prefetchFirstChildren() const {
-    for (std::size_t index = 0; index < kChildrenAhead && index < drawOrder_.size(); ++index)
-        prefetchObject(drawOrder_[index], kVisitedLines);
+void Node::prefetchStage(int stage) const {
+    if (stage == 0) return prefetchObject(this, kVisitedLines);
+    // A stale order may still list children that are gone.
+    if (drawOrderStale_) return;
+    if (stage == 1) return prefetchObject(drawOrder_.data());
+    const std::size_t count = std::min(drawOrder_.size(), kChildrenAhead);
+    for (std::size_t index = 0; index < count; ++index) drawOrder_[index]->prefetchStage(stage - 2);
 }
 
 const std::vector<Node*>& Node::drawOrder() {

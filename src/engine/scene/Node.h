@@ -172,9 +172,8 @@ private:
     void stopTasks(TaskKind kind);
     void startTimer(std::string_view key, float interval, bool repeats, TimerCallback callback);
     const std::vector<Node*>& drawOrder();
-    /// Only ask for memory ahead of a visit; the order may be stale.
-    void prefetchDrawOrder() const;
-    void prefetchFirstChildren() const;
+    /// Asks for the memory that a visit reads, in stages that each read only what the stage before asked for.
+    void prefetchStage(int stage) const;
 
     Vec2 position_;
     Vec2 anchor_;
