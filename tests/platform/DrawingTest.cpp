@@ -68,6 +68,14 @@ TEST_F(Drawing, ChildrenDrawByZThenInOrderAdded) {
     raised->setZOrder(1);
     expectPixels({{{190, 110}, kYellow}});
     EXPECT_EQ(parent->getChildren()[1], raised) << "a walk of the children sees them in the order added";
+
+    // Children that come and go after a drawing take the same places as they would have from the start.
+    Node* late = box(kRed, {50, 0, 50, 100});
+    parent->addChild(late);
+    parent->addChild(box(kBlue, {-20, 0, 40, 100}), -1);
+    expectPixels({{{160, 150}, kRed}, {{190, 150}, kRed}, {{190, 110}, kYellow}, {{90, 150}, kBlue}});
+    parent->removeChild(late);
+    expectPixels({{{160, 150}, kGreen}, {{190, 150}, kBlue}, {{190, 110}, kYellow}, {{90, 150}, kBlue}});
 }
 
 TEST_F(Drawing, TintAndOpacityReachChildrenOnlyByCascade) {

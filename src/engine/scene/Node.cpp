@@ -5,12 +5,21 @@
 
 #include "engine/action/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Renderer.h"
 
 namespace lanehold {
 
 namespace {
+
 std::size_t livingNodes = 0;
+/// What a visit reads of a node spans its first lines.
+constexpr std::size_t kVisitedLines = 2;
+/// A visit asks for a node's memory this many children ahead, one stage a step: the node, the list of its children,
+/// then the same two for each of its first children, and so on, down to the fourth level.
+constexpr int kPrefetchStages = 7;
+constexpr std::size_t kChildrenAhead = 4;
+
 }  // namespace
 
 Node::Node() {
@@ -52,7 +61,13 @@ void Node::addChild(Node* child) {
     if (!softAssert(child && !child->parent_, "a child must exist and have no parent")) return;
     children_.emplace_back(child);
     child->parent_ = this;
-    drawOrderStale_ = true;
+    // The newest child draws after every other of its z, so a current order only needs it put in place.
+    if (visiting_) {
+        drawOrderStale_ = true;
+    } else if (!drawOrderStale_) {
+        const auto place = std::ranges::upper_bound(drawOrder_, child->zOrder_, {}, &Node::zOrder_);
+        drawOrder_.insert(place, child);
+    }
 
     const ObjRef<Node> held = child;
     if (running_) child->onEnter();
@@ -82,7 +97,11 @@ void Node::detachChild(Node* child) {
     if (child->running_) child->onExit();
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const Node* other) { return other == child; });
-    drawOrderStale_ = true;
+    if (visiting_) {
+        drawOrderStale_ = true;
+    } else if (!drawOrderStale_) {
+        std::erase(drawOrder_, child);
+    }
 }
 
 void Node::removeAllChildren() {
@@ -136,11 +155,35 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     const DrawState below{own.transform, cascade_ ? own.color : parent.color};
     if (clipsChildren_) renderer.pushClip(own.transform.apply(Rect::at({}, contentSize_)));
     const std::vector<Node*>& order = drawOrder();
-    auto child = order.begin();
-    for (; child != order.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, below);
+    // The children, where their own children are listed, those children, and so on down, are each a wait on memory
+    // that needs the one before. So each step of the walk moves every child ahead of it one stage further.
+    const auto prefetchFor = [&order](std::size_t index) {
+        for (int stage = 0; stage < kPrefetchStages; ++stage) {
+            const std::size_t ahead = index + static_cast<std::size_t>(kPrefetchStages - stage);
+            if (ahead < order.size()) order[ahead]->prefetchStage(stage);
+        }
+    };
+    const auto visitChild = [&](std::size_t index) {
+        prefetchFor(index);
+        order[index]->visit(renderer, below);
+    };
+    // What the children change of this node's tree meanwhile shows from the next frame on.
+    const bool outerVisit = !std::exchange(visiting_, true);
+    std::size_t child = 0;
+    for (; child < order.size() && order[child]->zOrder_ < 0; ++child) visitChild(child);
     draw(renderer, own);
-    for (; child != order.end(); ++child) (*child)->visit(renderer, below);
+    for (; child < order.size(); ++child) visitChild(child);
+    if (outerVisit) visiting_ = false;
     if (clipsChildren_) renderer.popClip();
+}
+
+void Node::prefetchStage(int stage) const {
+    if (stage == 0) return prefetchObject(this, kVisitedLines);
+    // A stale order may still list children that are gone.
+    if (drawOrderStale_) return;
+    if (stage == 1) return prefetchObject(drawOrder_.data());
+    const std::size_t count = std::min(drawOrder_.size(), kChildrenAhead);
+    for (std::size_t index = 0; index < count; ++index) drawOrder_[index]->prefetchStage(stage - 2);
 }
 
 const std::vector<Node*>& Node::drawOrder() {

@@ -172,6 +172,8 @@ private:
     void stopTasks(TaskKind kind);
     void startTimer(std::string_view key, float interval, bool repeats, TimerCallback callback);
     const std::vector<Node*>& drawOrder();
+    /// Asks for the memory that a visit reads, in stages that each read only what the stage before asked for.
+    void prefetchStage(int stage) const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -189,6 +191,8 @@ private:
     bool running_ = false;
     bool transitionFinished_ = false;
     bool drawOrderStale_ = false;
+    /// While its children are drawn, the draw order is being walked and must stay as it is.
+    bool visiting_ = false;
 
     Node* parent_ = nullptr;
     Children children_;

@@ -6,6 +6,7 @@
 
 #include "engine/base/FunctionRef.h"
 #include "engine/base/ObjRef.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 #include "game/config/ForEachFunBase.h"
 #include "game/config/LevelConfig.h"
@@ -81,6 +82,12 @@ public:
     TeamType getTeamID() const {
         const bool hasOpposite = team_ == TT_Player || team_ == TT_Enemy;
         return betrayed_ && hasOpposite ? getEnemyTeam(team_) : team_;
+    }
+    /// Asks for what walks over the lane read of a unit, its place, side and health, ahead of the reading.
+    void prefetchForWalk() const {
+        prefetchObject(this);
+        prefetchObject(&team_);
+        prefetchObject(&health_);
     }
     /// The side the unit was made for, betrayed or not.
     TeamType getHomeTeamID() const { return team_; }

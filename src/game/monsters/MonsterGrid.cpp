@@ -12,6 +12,8 @@ namespace {
 constexpr float kCellWidth = 128;
 /// Room made at the start, so that a unit walking into a cell that nobody has stood in allocates nothing.
 constexpr std::size_t kRoomPerCell = 16;
+/// How far a query asks ahead for the units of a cell.
+constexpr std::size_t kUnitsAhead = 4;
 
 }  // namespace
 
@@ -48,8 +50,10 @@ void MonsterGrid::updateMonster(Monster* unit, float /*oldX*/) {
 void MonsterGrid::forEachCells(float x1, float x2, MonsterVisitor visit) const {
     const int last = getCellIndex(x2);
     for (int index = getCellIndex(x1); index <= last; ++index) {
-        for (Monster* unit : cells_[index]) {
-            if (const float x = unit->getPositionX(); x1 <= x && x <= x2) visit(unit);
+        const MonsterCell& cell = cells_[index];
+        for (std::size_t place = 0; place < cell.size(); ++place) {
+            if (place + kUnitsAhead < cell.size()) cell[place + kUnitsAhead]->prefetchForWalk();
+            if (const float x = cell[place]->getPositionX(); x1 <= x && x <= x2) visit(cell[place]);
         }
     }
 }
