@@ -14,6 +14,12 @@
 namespace lanehold {
 namespace {
 
+/// What every fixture layout may use: the interface kit, and the pop of a window that calls its screen back.
+constexpr const char* kLayoutPrelude = R"(local kit = include 'kit'
+local popTimelines = { show = kit.popIn { calls = { { 0.24, "onShowAnim" } } },
+                       close = kit.popOut { calls = { { 0.15, "onCloseAnim" } } } }
+)";
+
 /// Asked after every screen.
 class Floor : public Layer {
 public:
@@ -38,7 +44,8 @@ FixtureScreenTest::FixtureScreenTest() {
 }
 
 void FixtureScreenTest::writeLayout(const std::string& name, const std::string& fields) {
-    writeFile("ccb/" + name + ".ccbi", "local kit = include 'kit' return { class = '" + name + "', " + fields + " }");
+    writeFile("ccb/" + name + ".ccbi",
+              kLayoutPrelude + std::string("return { class = '") + name + "', " + fields + " }");
 }
 
 void FixtureScreenTest::useTexts(std::initializer_list<std::pair<std::string, std::string>> texts) {

@@ -17,7 +17,8 @@ class FixtureScreenTest : public BattleTest {
 protected:
     FixtureScreenTest();
 
-    /// Writes "ccb/NAME.ccbi" with a root of the class NAME. `fields` are the root's, and may use `kit`.
+    /// Writes "ccb/NAME.ccbi" with a root of the class NAME. `fields` are the root's, and may use `kit` and
+    /// `popTimelines`, a window's pop in and out that call the screen back with "onShowAnim" and "onCloseAnim".
     void writeLayout(const std::string& name, const std::string& fields);
     /// Loads these texts in place of all others. ASCII only.
     void useTexts(std::initializer_list<std::pair<std::string, std::string>> texts);

@@ -149,8 +149,7 @@ constexpr const char* kPopupLayout = R"(
         kit.ink { member = "unlockContent", at = { "50%", 150 } },
         Menu { kit.closeButton { handler = "onCloseUp", sound = false } },
     },
-    timelines = { show = kit.popIn { calls = { { 0.24, "onShowAnim" } } },
-                  close = kit.popOut { calls = { { 0.15, "onCloseAnim" } } } },
+    timelines = popTimelines,
 )";
 
 /// The lock of a trap is the condition of its first build level.

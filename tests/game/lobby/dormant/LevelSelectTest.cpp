@@ -80,8 +80,7 @@ constexpr const char* kDifficultyLayout = R"(
             kit.closeButton { handler = "onCloseItemUp" },
         },
     },
-    timelines = { show = kit.popIn { calls = { { 0.24, "onShowAnim" } } },
-                  close = kit.popOut { calls = { { 0.15, "onCloseAnim" } } } },
+    timelines = popTimelines,
 )";
 
 constexpr const char* kLock = "SelectLevel.pkg/sl_lock";

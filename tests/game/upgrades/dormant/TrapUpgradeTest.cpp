@@ -72,8 +72,7 @@ constexpr const char* kScreenLayout = R"(
             kit.closeButton { handler = "onClose" },
         },
     },
-    timelines = { show = kit.popIn { calls = { { 0.24, "onShowAnim" } } },
-                  close = kit.popOut { calls = { { 0.15, "onCloseAnim" } } } },
+    timelines = popTimelines,
 )";
 
 /// Seven traps. "a" has three attack levels, of which the last needs two wins; all of "b" needs a win, but only the
