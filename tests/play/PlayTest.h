@@ -26,7 +26,6 @@ protected:
     void TearDown() override { EXPECT_EQ(failedAssertionCount(), 0); }
 
     static LevelScene& scene() { return *LevelScene::shared(); }
-    static RoadLevelLayer& battle() { return *RoadLevelLayer::shared(); }
     static PlayerInfo& profile() { return *PlayerInfo::shared(); }
 
     /// From launch into the running battle, as a repeat, so that no talk is due. `prepare` may change the profile

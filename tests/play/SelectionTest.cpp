@@ -38,7 +38,6 @@ protected:
     static shoudongxuanze& window() { return *shoudongxuanze::share(); }
     static const Side& traps() { return window().getTrapSide(); }
     static const Side& soldiers() { return window().getSoldierSide(); }
-    static RoadLevelLayer& battle() { return *RoadLevelLayer::shared(); }
 
     static int countFilledSlots(const Side& side) {
         return static_cast<int>(std::ranges::count_if(side.slots, [](const Sprite* slot) {

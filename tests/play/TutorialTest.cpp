@@ -46,7 +46,6 @@ class Tutorial : public testing::TestWithParam<Learner> {
 protected:
     void TearDown() override { EXPECT_EQ(failedAssertionCount(), 0); }
 
-    static RoadLevelLayer& battle() { return *RoadLevelLayer::shared(); }
     static HelpTalkLayer& talk() { return *findScreen<HelpTalkLayer>(); }
     static NewGuide& circle() { return *NewGuide::share(); }
     static skillGuide& pointer() { return *skillGuide::share(); }

@@ -33,14 +33,6 @@ constexpr float kSettleSeconds = 8;
 /// The player's turns that the opening may take before the clash is given up.
 constexpr int kMostOpeningTurns = 100;
 
-RoadLevelLayer& battle() {
-    return *RoadLevelLayer::shared();
-}
-
-RoadNode& lane() {
-    return *battle().getRoad();
-}
-
 float now() {
     return battle().getCurTime();
 }

@@ -42,10 +42,6 @@ constexpr int kSpinsInPurse = 2;
 /// The fire of a tutorial needs a finger that stays so long.
 constexpr float kTutorialHoldSeconds = 0.3f;
 
-RoadLevelLayer& battle() {
-    return *RoadLevelLayer::shared();
-}
-
 /// One of the scene's own screens, while it shows.
 template <class Screen>
 Screen* shownScreen() {

@@ -67,14 +67,6 @@ constexpr float kHeroFallBack = 3 * kTile;
 constexpr std::array kRingHandlers{"onUpTrapUp", "onLeftTrapUp", "onRightTrapUp"};
 constexpr std::array kSkillHandlers{"btnSkill1Selector", "btnSkill2Selector", "btnSkill3Selector"};
 
-RoadLevelLayer& battle() {
-    return *RoadLevelLayer::shared();
-}
-
-RoadNode& lane() {
-    return *battle().getRoad();
-}
-
 int sap() {
     return BattleLevelDataManager::shared()->getPlayerBattleData()->getBattleRes();
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "game/battle/LevelScene.h"
+#include "game/battle/RoadLevelLayer.h"
+#include "game/battle/RoadNode.h"
 #include "game/config/ConfigManager.h"
 #include "game/lobby/LobbyLayer.h"
 #include "game/lobby/MapMarker.h"
@@ -46,6 +48,14 @@ bool bringIntoView(Pilot& pilot, const MapMarker& marker) {
 }
 
 }  // namespace
+
+RoadLevelLayer& battle() {
+    return *RoadLevelLayer::shared();
+}
+
+RoadNode& lane() {
+    return *battle().getRoad();
+}
 
 Node* findNode(FunctionRef<bool(Node&)> accept, Node* root) {
     if (!root) root = Director::shared().getRunningScene();

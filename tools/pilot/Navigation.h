@@ -14,7 +14,13 @@ class Button;
 class MapMarker;
 class Node;
 class Pilot;
+class RoadLevelLayer;
+class RoadNode;
 class TableView;
+
+/// The battle that is running, and its lane: only while there is one.
+RoadLevelLayer& battle();
+RoadNode& lane();
 
 /// The first node at or below `root` that is accepted, or null. A null root stands for the running scene.
 Node* findNode(FunctionRef<bool(Node&)> accept, Node* root = nullptr);
