@@ -91,6 +91,7 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoBrokenLink) {
 TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
     struct Fault {
         const char* file;
+        /// Layouts are Lua: their faults, at line 0, are words renamed all through the file.
         int line;
         const char* from;
         const char* to;
@@ -123,9 +124,6 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
          "level/chapter1.csv:4: the stage has no first wave"},
         {"level/chapter1.csv", 5, "camp;flame;stakes;free_1;free_2;forge_3_short", "camp;flame;stakes",
          "level/chapter1.csv:5: the stage has no way to end"},
-    };
-    // Layouts are Lua: their faults are words renamed all through the file.
-    const Fault renames[] = {
         {"ccb/dangqiandengji.ccbi", 0, "member = \"label\"", "member = \"caption\"",
          "ccb/dangqiandengji.ccbi:0: the screen needs label"},
         {"ccb/PauseLayer.ccbi", 0, "onClickHall", "onClickHome", "ccb/PauseLayer.ccbi:0: the screen needs onClickHall"},
@@ -133,16 +131,20 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
         {"ccb/LoadingScene.ccbi", 0, "callLoading", "callLoader",
          "ccb/LoadingScene.ccbi:0: the timeline openBefore must call callLoading"},
     };
-    for (const Fault& fault : faults) plant(fault.file, fault.line, fault.from, fault.to);
-    for (const Fault& fault : renames) renameAll(fault.file, fault.from, fault.to);
+    for (const Fault& fault : faults) {
+        if (fault.line == 0) {
+            renameAll(fault.file, fault.from, fault.to);
+        } else {
+            plant(fault.file, fault.line, fault.from, fault.to);
+        }
+    }
     renameInTexts("language/title.txt", "= Play", "= Pl\xC3\xBCy");
 
     const std::vector<std::string> lines = check();
     for (const Fault& fault : faults) EXPECT_THAT(lines, Contains(HasSubstr(fault.report))) << fault.file;
-    for (const Fault& fault : renames) EXPECT_THAT(lines, Contains(HasSubstr(fault.report))) << fault.file;
     EXPECT_THAT(lines, Contains("language:0: the text titleStart has \"\xC3\xBC\", which fonts/text.fnt lacks"));
     EXPECT_EQ(lines.back(), "problems=" + std::to_string(problems));
-    EXPECT_GE(problems, std::ssize(faults) + std::ssize(renames) + 1);
+    EXPECT_GE(problems, std::ssize(faults) + 1);
 }
 
 }  // namespace
