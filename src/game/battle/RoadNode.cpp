@@ -41,8 +41,6 @@ constexpr float kWalkBandHeight = 76.8f;
 constexpr float kBulletRangeHeight = 6400;
 constexpr Vec2 kFloatNumLift{0, 25};
 constexpr float kRaisedLeftOfCorpse = 48;
-/// How far a walk over the units asks ahead for their memory.
-constexpr std::size_t kUnitsAhead = 4;
 
 template <class Map, class Key>
 auto* findIn(const Map& objects, const Key& key) {
@@ -148,7 +146,8 @@ Monster* RoadNode::findMonster(int id) const {
 void RoadNode::forEachMonster(TeamType team, FunctionRef<void(Monster*)> visit) const {
     const unsigned changes = monstersChanged_;
     for (std::size_t index = 0; index < monsterOrder_.size(); ++index) {
-        if (index + kUnitsAhead < monsterOrder_.size()) monsterOrder_[index + kUnitsAhead].second->prefetchForWalk();
+        if (index + Monster::kWalkAhead < monsterOrder_.size())
+            monsterOrder_[index + Monster::kWalkAhead].second->prefetchForWalk();
         const auto [id, monster] = monsterOrder_[index];
         if (team == TT_Both || monster->getTeamID() == team) visit(monster);
         if (monstersChanged_ == changes) continue;

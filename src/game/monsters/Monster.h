@@ -83,6 +83,8 @@ public:
         const bool hasOpposite = team_ == TT_Player || team_ == TT_Enemy;
         return betrayed_ && hasOpposite ? getEnemyTeam(team_) : team_;
     }
+    /// How many units ahead a walk over the lane's units asks for their memory.
+    static constexpr std::size_t kWalkAhead = 4;
     /// Asks for what walks over the lane read of a unit, its place, side and health, ahead of the reading.
     void prefetchForWalk() const {
         prefetchObject(this);

@@ -12,8 +12,6 @@ namespace {
 constexpr float kCellWidth = 128;
 /// Room made at the start, so that a unit walking into a cell that nobody has stood in allocates nothing.
 constexpr std::size_t kRoomPerCell = 16;
-/// How far a query asks ahead for the units of a cell.
-constexpr std::size_t kUnitsAhead = 4;
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void MonsterGrid::forEachCells(float x1, float x2, MonsterVisitor visit) const {
     for (int index = getCellIndex(x1); index <= last; ++index) {
         const MonsterCell& cell = cells_[index];
         for (std::size_t place = 0; place < cell.size(); ++place) {
-            if (place + kUnitsAhead < cell.size()) cell[place + kUnitsAhead]->prefetchForWalk();
+            if (place + Monster::kWalkAhead < cell.size()) cell[place + Monster::kWalkAhead]->prefetchForWalk();
             if (const float x = cell[place]->getPositionX(); x1 <= x && x <= x2) visit(cell[place]);
         }
     }
