@@ -95,7 +95,8 @@ void LevelScene::stopLevel() {
 void LevelScene::setPauseLayerShow(bool show) {
     if (!pause_) return;
     if (!show) {
-        pause_->closeAndContinue();
+        // Leaves by the way a button of this visit chose, else by continue, which each opening chooses.
+        if (pause_->isVisible()) pause_->setShow(false);
     } else if (battle_->isInGame()) {
         if (!pause_->isVisible()) pause_->setShow(true);
         pauseGame();

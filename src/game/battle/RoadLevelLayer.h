@@ -57,7 +57,8 @@ public:
     /// Hides the build ring without building.
     void closeAllWin();
 
-    /// Changes state with the exit and entry work. Callers outside the frame's step pass a `dt` of 0.
+    /// Changes state with the exit work of `oldState` and the entry work of `newState`. Callers outside the frame's
+    /// step pass a `dt` of 0.
     void onChangeState(LevelState oldState, LevelState newState, float dt);
     void onChangeState(LevelState newState, float dt) { onChangeState(levelState_, newState, dt); }
     // These four only store the state.

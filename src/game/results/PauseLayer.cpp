@@ -136,7 +136,11 @@ void PauseLayer::closeAniComplete() {
     LevelScene* scene = LevelScene::shared();
     switch (exit_) {
         case Exit::Continue: scene->resumeFromPause(); break;
-        case Exit::Lobby: scene->leaveForLobby(); break;
+        case Exit::Lobby:
+            // The back key may have let the battle run on while the screen closed.
+            scene->pauseGame();
+            scene->leaveForLobby();
+            break;
         case Exit::Restart: scene->reStartGame(); break;
         case Exit::None: break;
     }

@@ -21,10 +21,9 @@ public:
     PauseLayer();
     ~PauseLayer() override;
 
-    /// The screen stays visible, and the way out that was chosen waits, until its closing animation ends.
+    /// Each opening chooses continue, until a button chooses another way out. On closing the screen stays visible,
+    /// and the way out that was chosen waits, until its closing animation ends.
     void setShow(bool show);
-    /// Closes as the continue button does, whichever way out was chosen before.
-    void closeAndContinue() { leaveBy(Exit::Continue); }
     void closeAniComplete();
     void dealPromotion();
 

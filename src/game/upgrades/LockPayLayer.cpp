@@ -60,10 +60,12 @@ void LockPayLayer::setShow(bool show) {
 }
 
 void LockPayLayer::initShow() {
-    const UnlockCondition* condition = blockingCondition(UpgradeLine::at(type_, index_));
     showText(tipsLabel_, localText("$_unlockShowTxt"));
-    showText(targetLabel_, condition ? localText(condition->description) : "");
-    showText(progressLabel_, condition ? progressText(*condition) : "");
+    // With nothing to unlock the condition and progress of the last opening stay.
+    const UnlockCondition* condition = blockingCondition(UpgradeLine::at(type_, index_));
+    if (!condition) return;
+    showText(targetLabel_, localText(condition->description));
+    showText(progressLabel_, progressText(*condition));
 }
 
 void LockPayLayer::onClickLock() {

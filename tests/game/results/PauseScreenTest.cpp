@@ -56,6 +56,24 @@ TEST_F(PauseScreen, EachWayOutActsOnceTheScreenHasClosed) {
     EXPECT_EQ(scene().getSceneState(), SceneState::Lobby);
 }
 
+TEST_F(PauseScreen, TheBackKeyDuringTheCloseKeepsTheWayOutThatWasChosen) {
+    ASSERT_TRUE(launchInto(kPlainStage) && standBy(2));
+    const auto pressThenBack = [this](const char* handler) {
+        const bool pressed = openPause() && press(handler, pause());
+        const bool closing = pause()->isVisible();
+        pilot.back();
+        return pressed && closing && pilot.runUntil([] { return !pause()->isVisible(); }, 1);
+    };
+
+    ASSERT_TRUE(pressThenBack("onClickRestart") && standBy(0));
+    EXPECT_LT(battle().getLevelBattleTime(), 1);
+
+    ASSERT_TRUE(standBy(2) && pressThenBack("onClickHall"));
+    EXPECT_TRUE(battle().bPauseGame()) << "the battle stands still under the curtain";
+    ASSERT_TRUE(waitForCurtain(pilot));
+    EXPECT_EQ(scene().getSceneState(), SceneState::Lobby);
+}
+
 TEST_F(PauseScreen, ItsClosingDoesNotResumeWhatHasStoppedTheBattleSince) {
     ASSERT_TRUE(launchInto(kPlainStage) && openPause());
     pilot.back();
