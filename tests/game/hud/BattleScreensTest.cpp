@@ -33,6 +33,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr Color3 kWhite{255, 255, 255};
 constexpr Color3 kGrey{128, 128, 128};
@@ -386,6 +387,22 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
         EXPECT_FLOAT_EQ(battle().findTowerIcon(ids[slot])->getPositionY(), 500);
     }
     EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
+}
+
+TEST_F(TowerIcon, OnlyThePlayersOwnBuildingsTakeAPlaceInTheRow) {
+    writeTable("level/foundation.csv", "id,pos,initialBuilding,buildingLevel,team,bStronghold",
+               {"home,100;200,camp,0,0,1", "foe,1850;200,fort,1,1,1", "9,1500;200,fort,1,1,0", "10,700;200,grave,0,0,0",
+                "pyre,300;420,flame,0,0,0"});
+    start();
+    std::vector<std::string> standing;
+    for (const Trap* trap : traps())
+        standing.push_back(trap->getUpgradeID() + (trap->getTeamID() == TT_Enemy ? "/foe" : ""));
+    ASSERT_THAT(standing, UnorderedElementsAre("fort/foe", "grave", "flame"));
+
+    std::vector<std::string> row;
+    for (const InGameTowerIcon* icon : sight::all<InGameTowerIcon>(battle()))
+        row.push_back(icon->getMyTrap()->getUpgradeID());
+    EXPECT_THAT(row, UnorderedElementsAre("grave", "flame"));
 }
 
 TEST_F(TowerIcon, ABuildingTakenOffTheLaneTakesItsIconAlong) {
