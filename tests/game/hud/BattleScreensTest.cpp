@@ -345,14 +345,18 @@ TEST_F(BuildRing, AnOfferWithoutItsTablesBuildsAndCostsNothing) {
 
 using TowerIcon = BattleScreens;
 
-TEST_F(TowerIcon, ItsCallEndsByItselfItsCountVanishesAtZeroAndALockHidesItsCharge) {
+// Every charged trap answers a tap so, also one that does not wait for the lane: the answer must not look like aiming.
+TEST_F(TowerIcon, ItsAnswerToATapIsOverAtOnceItsCountVanishesAtZeroAndALockHidesItsCharge) {
     start();
     InGameTowerIcon& icon = *sight::all<InGameTowerIcon>(battle()).at(0);
+    const Node& halo = *sight::pictures(icon, "InGame.pkg/towerHalo").at(0);
     icon.playAnim("readyToAttack");
-    run(1);
-    EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), SizeIs(3));
-    run(3);
+    run(0.2f);
+    EXPECT_GT(halo.getOpacity(), 0);
     EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), IsEmpty());
+    run(0.6f);
+    EXPECT_EQ(halo.getOpacity(), 0);
+    EXPECT_EQ(sight::timeline(icon), "");
 
     icon.setNum(5);
     EXPECT_THAT(sight::texts(icon), ElementsAre("5"));
@@ -387,6 +391,16 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
         EXPECT_FLOAT_EQ(battle().findTowerIcon(ids[slot])->getPositionY(), 500);
     }
     EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
+
+    const Rect sixth = battle().findTowerIcon(ids[5])->boundingBox();
+    const Rect screen = Rect::at({}, winSize());
+    EXPECT_TRUE(screen.contains(sixth.origin()) && screen.contains({sixth.maxX(), sixth.maxY()})) << sixth;
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(sixth.intersects(battle().findTowerIcon(ids[slot])->boundingBox())) << "clear of slot " << slot;
+    }
+    flame->setEnergy(1);
+    tap(sixth.center());
+    EXPECT_EQ(flame->getState(), TS_ManualWait);
 }
 
 TEST_F(TowerIcon, OnlyThePlayersOwnBuildingsTakeAPlaceInTheRow) {
