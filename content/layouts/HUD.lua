@@ -48,7 +48,7 @@ return { class = "HUD", size = { 960, 100 },
 
     kit.sprite { art = "gemPlate", member = "diamondBkg", at = { 858, ROW - 1 },
         kit.icon { icon = "gem", member = "diamondIcon", at = { 13, "50%" }, scale = 0.8 },
-        kit.heading { member = "diamondLabel", text = "0", color = kit.GEM, fontSize = 28, fit = 56, at = { 57, "50%" } },
+        kit.heading { member = "diamondLabel", color = kit.GEM, fontSize = 28, fit = 56, at = { 57, "50%" } },
         kit.sprite { art = "autoPick", member = "autoPickSp", at = { 24, 4 }, scale = 0.6, visible = false },
     },
     Menu { kit.roundButton { icon = "pause", handler = "onPauseUp", at = { 931, 71 }, scale = 0.8 } },

@@ -1,4 +1,5 @@
--- A trap's button. The root is its hit box, and lies off the screen until the battle gives it a place.
+-- A trap's button. The root is its hit box. The battle slides the first five into the row below the strip; the rest
+-- stay where the root stands: left of the row and a little lower, clear of the goal, the clock and the stars.
 local kit = include "battleKit"
 
 local X, Y = 62, 58
@@ -7,18 +8,15 @@ local function arrow(name, x, y, rotation)
     return kit.sprite { art = "towerArrow", member = name, at = { X + x, Y + y }, rotation = rotation, visible = false, z = 2 }
 end
 
--- A tap also calls on traps that work by themselves, and nothing would ever end a loop on those.
-local CALL, BEATS = 3, 5
+-- A tap plays this on every charged trap, also on those that act by themselves: it answers the tap and says the
+-- trap is charged, and is over before the finger reaches the lane, so it never reads as a trap held for aiming.
+local NOD = 0.5
 
-local function nudge(x, y)
-    return { visible = { { 0, true }, { CALL, false } }, move = kit.swing({ 0, 0 }, { x, y }, CALL, BEATS) }
-end
-
-return { class = "InGameTowerIcon", at = { -1000, -1000 }, size = { 124, 116 }, scale = 0.8,
+return { class = "InGameTowerIcon", at = { "50%-350", 450 }, size = { 124, 116 }, scale = 0.8,
     kit.sprite { art = "towerHalo", id = "halo", at = { X, Y }, opacity = 0 },
-    kit.sprite { art = "slotTile", at = { X, Y } },
-    kit.sprite { art = "skillLock", member = "lightPick", at = { X, Y } },
-    kit.sprite { art = "towerRim", at = { X, Y }, z = 1 },
+    kit.sprite { art = "slotTile", id = "face", at = { X, Y } },
+    kit.sprite { art = "skillLock", member = "lightPick", id = "face", at = { X, Y } },
+    kit.sprite { art = "towerRim", id = "face", at = { X, Y }, z = 1 },
     arrow("trangleL", -58, 0, 90), arrow("trangleR", 58, 0, -90), arrow("trangleD", 0, -58, 0),
 
     timelines = {
@@ -26,8 +24,8 @@ return { class = "InGameTowerIcon", at = { -1000, -1000 }, size = { 124, 116 }, 
         charging = { halo = { opacity = { { 0, 0 } } } },
         ready = { halo = { opacity = { { 0, 255 }, { 0.8, 0, "quadIn" } } } },
         readyToAttack = {
-            halo = { opacity = { { 0, 255 }, { CALL - 0.4, 255 }, { CALL, 0 } } },
-            trangleL = nudge(6, 0), trangleR = nudge(-6, 0), trangleD = nudge(0, 6),
+            halo = { opacity = { { 0, 255 }, { NOD, 0, "quadIn" } } },
+            face = { scale = { { 0, 1 }, { 0.08, 1.12, "quadOut" }, { NOD, 1, "backOut" } } },
         },
     },
 }

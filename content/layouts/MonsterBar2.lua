@@ -16,7 +16,7 @@ local SHOWN, FOLDED = { 0, 0 }, { 0, -140 }
 return { class = "MonsterBar", at = { 0, 16 }, size = { 960, 84 },
     kit.sprite { art = "barShelf", member = "background", anchor = 0, at = { 0, -18 }, scale = 0.9, children = slots },
     kit.sprite { art = "barSap", member = "goldIcon", at = { 42, 35 }, scale = 0.85 },
-    kit.heading { member = "resourcesLabel", text = "0", color = kit.AMBER, fontSize = 46, fit = 84, at = { 108, 45 } },
+    kit.heading { member = "resourcesLabel", color = kit.AMBER, fontSize = 46, fit = 84, at = { 108, 45 } },
     kit.heading { member = "resourcesLimitLabel", fontSize = 26, fit = 84, at = { 108, 16 } },
     kit.sprite { art = "barClock", member = "clockIcon", at = { 152, 72 }, scale = 0.8 },
     kit.sprite { art = "autoPick", member = "autoPickSp", at = { 60, 12 }, scale = 0.7, visible = false },

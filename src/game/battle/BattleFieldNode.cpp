@@ -99,8 +99,9 @@ bool BattleFieldNode::initFoundation(Vec2 position, const FoundationItem& spot) 
         if (isTrapTutorialPending()) trap->setEnergy(1);
         TrapFSM::initState(trap);
         road_->addTrap(trap, spot.id, position);
-        if (RoadLevelLayer* battle = RoadLevelLayer::shared())
-            battle->createTowerIcon(std::to_string(trap->getID()), trap);
+        // The row of icons is the player's: a machine's building would take one of the player's places.
+        RoadLevelLayer* battle = RoadLevelLayer::shared();
+        if (battle && spot.team == TT_Player) battle->createTowerIcon(std::to_string(trap->getID()), trap);
     }
     return true;
 }

@@ -33,6 +33,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr Color3 kWhite{255, 255, 255};
 constexpr Color3 kGrey{128, 128, 128};
@@ -344,14 +345,18 @@ TEST_F(BuildRing, AnOfferWithoutItsTablesBuildsAndCostsNothing) {
 
 using TowerIcon = BattleScreens;
 
-TEST_F(TowerIcon, ItsCallEndsByItselfItsCountVanishesAtZeroAndALockHidesItsCharge) {
+// Every charged trap answers a tap so, also one that does not wait for the lane: the answer must not look like aiming.
+TEST_F(TowerIcon, ItsAnswerToATapIsOverAtOnceItsCountVanishesAtZeroAndALockHidesItsCharge) {
     start();
     InGameTowerIcon& icon = *sight::all<InGameTowerIcon>(battle()).at(0);
+    const Node& halo = *sight::pictures(icon, "InGame.pkg/towerHalo").at(0);
     icon.playAnim("readyToAttack");
-    run(1);
-    EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), SizeIs(3));
-    run(3);
+    run(0.2f);
+    EXPECT_GT(halo.getOpacity(), 0);
     EXPECT_THAT(sight::pictures(icon, "InGame.pkg/towerArrow"), IsEmpty());
+    run(0.6f);
+    EXPECT_EQ(halo.getOpacity(), 0);
+    EXPECT_EQ(sight::timeline(icon), "");
 
     icon.setNum(5);
     EXPECT_THAT(sight::texts(icon), ElementsAre("5"));
@@ -386,6 +391,32 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
         EXPECT_FLOAT_EQ(battle().findTowerIcon(ids[slot])->getPositionY(), 500);
     }
     EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
+
+    const Rect sixth = battle().findTowerIcon(ids[5])->boundingBox();
+    const Rect screen = Rect::at({}, winSize());
+    EXPECT_TRUE(screen.contains(sixth.origin()) && screen.contains({sixth.maxX(), sixth.maxY()})) << sixth;
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(sixth.intersects(battle().findTowerIcon(ids[slot])->boundingBox())) << "clear of slot " << slot;
+    }
+    flame->setEnergy(1);
+    tap(sixth.center());
+    EXPECT_EQ(flame->getState(), TS_ManualWait);
+}
+
+TEST_F(TowerIcon, OnlyThePlayersOwnBuildingsTakeAPlaceInTheRow) {
+    writeTable("level/foundation.csv", "id,pos,initialBuilding,buildingLevel,team,bStronghold",
+               {"home,100;200,camp,0,0,1", "foe,1850;200,fort,1,1,1", "9,1500;200,fort,1,1,0", "10,700;200,grave,0,0,0",
+                "pyre,300;420,flame,0,0,0"});
+    start();
+    std::vector<std::string> standing;
+    for (const Trap* trap : traps())
+        standing.push_back(trap->getUpgradeID() + (trap->getTeamID() == TT_Enemy ? "/foe" : ""));
+    ASSERT_THAT(standing, UnorderedElementsAre("fort/foe", "grave", "flame"));
+
+    std::vector<std::string> row;
+    for (const InGameTowerIcon* icon : sight::all<InGameTowerIcon>(battle()))
+        row.push_back(icon->getMyTrap()->getUpgradeID());
+    EXPECT_THAT(row, UnorderedElementsAre("grave", "flame"));
 }
 
 TEST_F(TowerIcon, ABuildingTakenOffTheLaneTakesItsIconAlong) {
