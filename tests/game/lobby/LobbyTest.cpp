@@ -167,6 +167,23 @@ TEST_F(Lobby, TheGuideStopsAMovingMapAndBringsItsFlagBack) {
     EXPECT_TRUE(guide().getOpening().contains(pointOf(1)));
 }
 
+// The caves are numbered after the flags, so the last flag is not the chapter's last stage.
+TEST_F(Lobby, TheLastFlagShowsItsStarsOnceWon) {
+    ASSERT_TRUE(arrive(19, 2));
+    EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/curFlag"), SizeIs(1));
+    EXPECT_EQ(starsOn(20), 0u);
+
+    winStages(20, 2);
+    for (const bool intro : {true, false}) {
+        lobby().initLabel(intro);
+        EXPECT_EQ(lobby().getCurFlag(), findMarker(20));
+        EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/curFlag"), IsEmpty()) << intro;
+        EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/normalFlag"), SizeIs(1)) << intro;
+        EXPECT_EQ(starsOn(20), 2u) << intro;
+        EXPECT_TRUE(isInView(20)) << intro;
+    }
+}
+
 TEST_F(Lobby, ACaveOpensAtItsTotalOfStars) {
     ASSERT_TRUE(arrive(10, 2));
     EXPECT_EQ(sight::timeline(*findMarker(21)), "");
