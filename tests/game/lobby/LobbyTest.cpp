@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -279,7 +281,26 @@ TEST_F(Lobby, WithBothUpgradesAffordableOnlyTheCreaturesGetTheTip) {
     EXPECT_THAT(sight::pictures(lobby(), "Lobby.pkg/upgradeBadge"), SizeIs(2));
     const std::vector<Node*> tips = sight::pictures(lobby(), "Lobby.pkg/tipBubble");
     ASSERT_THAT(tips, SizeIs(1));
-    EXPECT_NEAR(centreOf(*tips[0]).x, centreOf(*findButton("onClickSoldier")).x, 1);
+    const float tipX = centreOf(*tips[0]).x;
+    EXPECT_LT(std::abs(tipX - centreOf(*findButton("onClickSoldier")).x),
+              std::abs(tipX - centreOf(*findButton("onClickArchitecture")).x));
+}
+
+// Wherever the map rests, the tip lies clear of every flag, star, number and cave sign.
+TEST_P(LobbyAtWidth, TheUpgradeTipHidesNothingOfTheMap) {
+    ASSERT_TRUE(arrive(1));
+    LevelScene::shared()->addDiamond(12345, false);
+    const auto boxOf = [](const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); };
+    for (int won = 1; won <= 20; ++won) {
+        winStages(won);
+        lobby().initLabel(false);
+        const std::vector<Node*> tips = sight::pictures(lobby(), "Lobby.pkg/tipBubble");
+        ASSERT_THAT(tips, SizeIs(1));
+        const Rect tip = boxOf(*tips[0]);
+        for (const Sprite* piece : sight::all<Sprite>(*findMarker(1)->getParent())) {
+            EXPECT_FALSE(tip.intersects(boxOf(*piece))) << won << " won, at " << boxOf(*piece).x;
+        }
+    }
 }
 
 }  // namespace
