@@ -4,7 +4,11 @@ local kit = include "resultKit"
 
 local FIRST_STAR, STAR_GAP, STAR_FALL = 0.65, 0.4, 0.22
 local IDLE_LENGTH, CONFETTI = 6, 28
-local BUTTON_Y, MAP_X, REPLAY_X = -44, 705, 495
+-- The buttons stand inside the board's foot, above the summon bar (which grows with the window, to y 131 at 1280) and
+-- the hero's pad, and in the same places after a win and a loss: a tap meant for the battle as it ends opens nothing.
+local BOARD_Y, BUTTON_Y, BUTTON_HEIGHT = 314, 60, 56
+local CREATURES_X, BUILDINGS_X, REPLAY_X, MAP_X = 112, 298, 494, 692
+local CONDITIONS_Y, GEMS_Y, ADVICE_Y, TITLE_DROP = 344, 168, 105, 9
 
 ----------------------------------------------------------------------------------------------------------- The board
 
@@ -31,14 +35,14 @@ for i = 1, 3 do
     }
 end
 
-local winTitle = Node { member = "winTitleNode", at = { "50%", "100%-2" },
+local winTitle = Node { member = "winTitleNode", at = { "50%", "100%-" .. TITLE_DROP },
     kit.ribbon { text = "", width = 440, kit.title { text = "$resultWon", color = kit.AMBER, fontSize = 60, at = { "50%", 52 } } },
 }
-local loseTitle = Node { member = "loseTitleNode", at = { "50%", "100%-2" },
+local loseTitle = Node { member = "loseTitleNode", at = { "50%", "100%-" .. TITLE_DROP },
     kit.ribbon { text = "", width = 440, picture = kit.resultPicture "ribbonLost",
         kit.title { text = "$resultLost", fontSize = 60, at = { "50%", 52 } },
     },
-    kit.text { text = "$resultAdvice", color = kit.AMBER, fontSize = 23, at = { kit.SUMMARY_X - kit.BOARD[1] / 2, -360 }, fit = kit.SUMMARY_WIDTH },
+    kit.text { text = "$resultAdvice", color = kit.AMBER, fontSize = 23, at = { kit.SUMMARY_X - kit.BOARD[1] / 2, ADVICE_Y - kit.BOARD[2] + TITLE_DROP }, fit = kit.SUMMARY_WIDTH },
 }
 
 -- They stand behind the board's top edge. A timeline shows the side that won.
@@ -52,7 +56,7 @@ local invaders = Node { id = "clockwork", at = { "50%", "100%" }, z = -1, visibl
     kit.sprite { art = "gloating", id = "hopper", anchor = { 0.5, 0 }, at = { 300, -22 }, scale = 0.8, flipX = true },
 }
 
-local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, 126 },
+local gems = Node { member = "diamondNode", at = { kit.SUMMARY_X, GEMS_Y },
     kit.icon { icon = "glow", color = kit.GEM, opacity = 130, at = { -110, 0 }, scale = 1.3 },
     kit.sprite { art = "gemHeap", id = "heap", at = { -110, 0 } },
     kit.text { text = "$resultGems", color = kit.GEM, fontSize = 28, anchor = { 0, 0.5 }, at = { -36, 34 } },
@@ -77,16 +81,16 @@ local function experiencePage()
 end
 
 local function upgradeButton(handler, text, x)
-    return kit.button { handler = handler, text = text, icon = "up", tone = "Wood", fontSize = 27, size = { 184, 64 }, at = { x, BUTTON_Y } }
+    return kit.button { handler = handler, text = text, icon = "up", tone = "Wood", fontSize = 27, size = { 176, BUTTON_HEIGHT }, at = { x, BUTTON_Y } }
 end
 
 local menu = Menu { member = "menuNode",
-    upgradeButton("onClickSoldier", "$lobbyCreatures", 94),
-    upgradeButton("onClickStudy", "$lobbyBuildings", 286),
-    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", fontSize = 34, tone = "Amber", at = { REPLAY_X, BUTTON_Y } },
-    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", fontSize = 34, at = { MAP_X, BUTTON_Y } },
-    kit.button { member = "nextItem", handler = "onNextItemUp", text = "$resultNext", at = { MAP_X, BUTTON_Y }, visible = false },
-    kit.button { member = "nextLevelItem", handler = "onNextLevelItemUp", text = "$resultNext", at = { MAP_X, BUTTON_Y }, visible = false },
+    upgradeButton("onClickSoldier", "$lobbyCreatures", CREATURES_X),
+    upgradeButton("onClickStudy", "$lobbyBuildings", BUILDINGS_X),
+    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", fontSize = 32, tone = "Amber", size = { 188, BUTTON_HEIGHT }, at = { REPLAY_X, BUTTON_Y } },
+    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", fontSize = 32, size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y } },
+    kit.button { member = "nextItem", handler = "onNextItemUp", text = "$resultNext", size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
+    kit.button { member = "nextLevelItem", handler = "onNextLevelItemUp", text = "$resultNext", size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
 }
 
 -------------------------------------------------------------------------------------------------------- The timelines
@@ -145,7 +149,7 @@ local function opening(won, starCount, multiplied)
     end
     calls[#calls + 1] = { count, "calDiamond" }
     if won then
-        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, 126 }, 90, count, timeline)
+        gemSparkNodes = kit.burst("gemSpark", { kit.SUMMARY_X - 110, GEMS_Y }, 90, count, timeline)
         calls[#calls + 1] = { count, "sound:ui_count" }
     end
     if multiplied then calls[#calls + 1] = { count + 0.6, "beginAddAni" } end
@@ -169,19 +173,18 @@ for starCount = 0, 3 do
 end
 
 return { class = "GameResultLayer",
-    -- The likelier choice stands on the right: onward after a win, once more after a loss.
-    properties = { lobbyXPos0 = MAP_X, replayXPos0 = REPLAY_X, lobbyXPos1 = REPLAY_X, replayXPos1 = MAP_X },
+    properties = { lobbyXPos0 = MAP_X, replayXPos0 = REPLAY_X, lobbyXPos1 = MAP_X, replayXPos1 = REPLAY_X },
     kit.shade { opacity = kit.SHADE },
     confetti,
-    kit.board { id = "window", size = kit.BOARD, at = { "50%", 298 },
+    kit.board { id = "window", size = kit.BOARD, at = { "50%", BOARD_Y },
         kit.icon { icon = "rays", member = "bigPanelBkg", color = kit.AMBER, at = { "50%", "100%+40" }, scale = 2.6, z = -2, visible = false },
         victors, invaders,
-        Node { member = "starContentNode", at = { kit.SUMMARY_X, 332 }, conditions },
+        Node { member = "starContentNode", at = { kit.SUMMARY_X, CONDITIONS_Y }, conditions },
         gems, gemSparkNodes,
         kit.collection(function(i) return "collectionIcon:" .. i - 1 end),
-        kit.offer {},
+        kit.offer { top = 367, height = 268, art = 0.72 },
         winTitle, loseTitle,
-        Node { member = "starIconNode", at = { "50%", "100%+68" }, sockets, stars },
+        Node { member = "starIconNode", at = { "50%", "100%+52" }, sockets, stars },
         experiencePage(),
         menu,
     },

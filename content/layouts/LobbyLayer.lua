@@ -11,13 +11,15 @@ local function upgradeButton(x, handler, figure, text, badge)
     }
 end
 
-local function tip(x, member, text)
-    return art("tipBubble", { member = member, id = "tip", at = { x, 124 }, visible = false,
-        kit.ink { text = text, fontSize = 25, at = { "50%", 39 }, fit = 190 },
+-- Beside its button and pointing at it, below every marker of the map, so that it hides no flag, star or cave sign.
+local function tip(x, member, id, text, mirrored)
+    return art("tipBubble", { member = member, id = id, at = { x, 46 }, flipX = mirrored, visible = false,
+        kit.ink { text = text, fontSize = 25, at = { mirrored and "50%-7" or "50%+7", 27 }, fit = 190 },
     })
 end
 
 local ARMY_X, BUILD_X = 132, "100%-132"
+local ARMY_TIP_X, BUILD_TIP_X = 364, "100%-364"
 local UP, DOWN, HOME = { 0, 110 }, { 0, -180 }, { 0, 0 }
 
 return { class = "LobbyLayer", autoplay = "away",
@@ -31,8 +33,8 @@ return { class = "LobbyLayer", autoplay = "away",
     Menu { id = "bottom",
         upgradeButton(ARMY_X, "onClickSoldier", "armyFigure", "$lobbyCreatures", "m_pArmyBlink"),
         upgradeButton(BUILD_X, "onClickArchitecture", "buildFigure", "$lobbyBuildings", "m_pTrapBlink"),
-        tip(ARMY_X, "m_pArmyTips", "$lobbyUpgradeTip"),
-        tip(BUILD_X, "m_pTrapTips", "$lobbyUpgradeTip"),
+        tip(ARMY_TIP_X, "m_pArmyTips", "armyTip", "$lobbyUpgradeTip", false),
+        tip(BUILD_TIP_X, "m_pTrapTips", "buildTip", "$lobbyUpgradeTip", true),
     },
 
     timelines = {
@@ -44,7 +46,8 @@ return { class = "LobbyLayer", autoplay = "away",
         },
         yindao = { loop = true,
             badge = { scale = kit.swing(1, 1.2, 1.6, 2) },
-            tip = { move = kit.swing(HOME, { 0, 7 }, 1.6) },
+            armyTip = { move = kit.swing(HOME, { -7, 0 }, 1.6) },
+            buildTip = { move = kit.swing(HOME, { 7, 0 }, 1.6) },
         },
         close = {
             top = { move = { { 0, HOME }, { 0.2, UP, "quadIn" } } },

@@ -17,13 +17,16 @@ function kit.strip(fields)
     return kit.pill(kit.make(nil, { size = { kit.SUMMARY_WIDTH, 44 }, outline }, fields))
 end
 
--- The card that proposes a level for gems. `sound` is the buy button's.
+-- The card that proposes a level for gems. `sound` is the buy button's. `top` (361) and `height` (326) place it on the
+-- board, and `art` (1) scales the picture that stands between the name and the description.
 function kit.offer(fields)
-    return kit.card { size = { 280, 326 }, at = { 634, 198 },
-        kit.icon { icon = "glow", color = kit.AMBER, opacity = 170, at = { "50%", 206 }, scale = 1.8 },
-        kit.sprite { art = "stump", at = { "50%", 148 }, scale = 0.75 },
-        Node { at = { "50%", 156 }, scale = 0.68, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },
-        kit.heading { member = "m_pNameLabel", fontSize = 34, color = kit.AMBER, at = { "50%", 300 }, fit = 250 },
+    local top, height, art = fields.top or 361, fields.height or 326, fields.art or 1
+    local STUMP_Y = 148
+    return kit.card { size = { 280, height }, at = { 634, top - height / 2 },
+        kit.icon { icon = "glow", color = kit.AMBER, opacity = 170, at = { "50%", STUMP_Y + 58 * art }, scale = 1.8 * art },
+        kit.sprite { art = "stump", at = { "50%", STUMP_Y }, scale = 0.75 * art },
+        Node { at = { "50%", STUMP_Y + 8 * art }, scale = 0.68 * art, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },
+        kit.heading { member = "m_pNameLabel", fontSize = 34, color = kit.AMBER, at = { "50%", height - 26 }, fit = 250 },
         kit.ink { member = "m_pDesLabel", fontSize = 21, at = { "50%", 99 }, fit = 262 },
         Menu {
             kit.button { handler = "onClickBuy", sound = fields.sound, tone = "Amber", size = { 252, 62 }, at = { "50%", 41 },

@@ -23,6 +23,9 @@ protected:
     /// It has free spots and buildings with icons, but neither a tutorial nor the selection.
     static constexpr int kPlainStage = 3;
 
+    PlayTest() = default;
+    explicit PlayTest(const PilotSettings& settings) : pilot(settings) {}
+
     void TearDown() override { EXPECT_EQ(failedAssertionCount(), 0); }
 
     static LevelScene& scene() { return *LevelScene::shared(); }

@@ -1,5 +1,7 @@
 #include "game/lobby/BigMapBar.h"
 
+#include <algorithm>
+
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/LevelScene.h"
@@ -16,10 +18,16 @@ constexpr float kBackgroundsAcross = 6;
 /// Within a group, each flag is drawn above those after it.
 constexpr int kFirstFlagZOrder = 200;
 
-/// The last flag of a chapter stays current for good, but shows its stars once a harder difficulty has opened.
-bool keepsItsStars(const FlagShow& flag, const PlayerInfo& profile) {
-    return flag.getSmallLevel() == ConfigManager::shared()->getSmallLevelNum(flag.getBigLevel()) &&
-           profile.maxDifInLevel(flag.getBigLevel(), flag.getSmallLevel()) != LD_Easy;
+/// The last flag of a chapter stays current for good, but shows its stars once a harder difficulty has opened, that
+/// is once it has been won. Caves may be numbered after the flags, so the last flag is the last of its chapter on the
+/// map, even where the chapter has later stages.
+bool keepsItsStars(const FlagShow& flag, const std::vector<FlagShow*>& flags, const PlayerInfo& profile) {
+    const auto isLater = [&flag](const FlagShow* other) {
+        return other->getBigLevel() == flag.getBigLevel() && other->getSmallLevel() > flag.getSmallLevel();
+    };
+    const bool isLast = flag.getSmallLevel() == ConfigManager::shared()->getSmallLevelNum(flag.getBigLevel()) ||
+                        std::none_of(flags.begin(), flags.end(), isLater);
+    return isLast && profile.maxDifInLevel(flag.getBigLevel(), flag.getSmallLevel()) != LD_Easy;
 }
 
 /// Centred on the group's position, whatever its anchor.
@@ -64,7 +72,7 @@ FlagShow* BigMapBar::refreshMarkers() {
             if (flag->isOpened() && flag->getSmallLevel() > (current ? current->getSmallLevel() : 0)) current = flag;
         }
     }
-    if (current && !keepsItsStars(*current, profile)) current->showAsCurrent();
+    if (current && !keepsItsStars(*current, getFlags(), profile)) current->showAsCurrent();
     return current;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -167,6 +169,23 @@ TEST_F(Lobby, TheGuideStopsAMovingMapAndBringsItsFlagBack) {
     EXPECT_TRUE(guide().getOpening().contains(pointOf(1)));
 }
 
+// The caves are numbered after the flags, so the last flag is not the chapter's last stage.
+TEST_F(Lobby, TheLastFlagShowsItsStarsOnceWon) {
+    ASSERT_TRUE(arrive(19, 2));
+    EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/curFlag"), SizeIs(1));
+    EXPECT_EQ(starsOn(20), 0u);
+
+    winStages(20, 2);
+    for (const bool intro : {true, false}) {
+        lobby().initLabel(intro);
+        EXPECT_EQ(lobby().getCurFlag(), findMarker(20));
+        EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/curFlag"), IsEmpty()) << intro;
+        EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/normalFlag"), SizeIs(1)) << intro;
+        EXPECT_EQ(starsOn(20), 2u) << intro;
+        EXPECT_TRUE(isInView(20)) << intro;
+    }
+}
+
 TEST_F(Lobby, ACaveOpensAtItsTotalOfStars) {
     ASSERT_TRUE(arrive(10, 2));
     EXPECT_EQ(sight::timeline(*findMarker(21)), "");
@@ -262,7 +281,26 @@ TEST_F(Lobby, WithBothUpgradesAffordableOnlyTheCreaturesGetTheTip) {
     EXPECT_THAT(sight::pictures(lobby(), "Lobby.pkg/upgradeBadge"), SizeIs(2));
     const std::vector<Node*> tips = sight::pictures(lobby(), "Lobby.pkg/tipBubble");
     ASSERT_THAT(tips, SizeIs(1));
-    EXPECT_NEAR(centreOf(*tips[0]).x, centreOf(*findButton("onClickSoldier")).x, 1);
+    const float tipX = centreOf(*tips[0]).x;
+    EXPECT_LT(std::abs(tipX - centreOf(*findButton("onClickSoldier")).x),
+              std::abs(tipX - centreOf(*findButton("onClickArchitecture")).x));
+}
+
+// Wherever the map rests, the tip lies clear of every flag, star, number and cave sign.
+TEST_P(LobbyAtWidth, TheUpgradeTipHidesNothingOfTheMap) {
+    ASSERT_TRUE(arrive(1));
+    LevelScene::shared()->addDiamond(12345, false);
+    const auto boxOf = [](const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); };
+    for (int won = 1; won <= 20; ++won) {
+        winStages(won);
+        lobby().initLabel(false);
+        const std::vector<Node*> tips = sight::pictures(lobby(), "Lobby.pkg/tipBubble");
+        ASSERT_THAT(tips, SizeIs(1));
+        const Rect tip = boxOf(*tips[0]);
+        for (const Sprite* piece : sight::all<Sprite>(*findMarker(1)->getParent())) {
+            EXPECT_FALSE(tip.intersects(boxOf(*piece))) << won << " won, at " << boxOf(*piece).x;
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ResultsTest.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/MonsterUpgradeConfig.h"
 #include "game/config/TrapUpgradeCfg.h"
+#include "game/hud/MonsterBar.h"
 #include "game/upgrades/UpgradeLine.h"
 
 namespace lanehold {
@@ -16,6 +19,8 @@ constexpr const char* kStarPicture = "Kit.pkg/starLarge";
 
 class ResultScreen : public ResultsTest {
 protected:
+    using ResultsTest::ResultsTest;
+
     /// Lets this battle be the one that opens several creatures, several buildings and further levels.
     void winWithManyUnlocks() {
         ASSERT_TRUE(launchInto(kPlainStage, raiseBuildingsToTheirLocks));
@@ -90,7 +95,7 @@ TEST_F(ResultScreen, ALossAfterAWinKeepsNothingOfItAndReplayStartsAnew) {
     EXPECT_TRUE(sight::label(*sight::label(*result(), "Gems earned")->getParent(),
                              std::to_string(scene().getDiamond() - gems)));
     ASSERT_TRUE(showsMenu());
-    EXPECT_LT(xOf("onLobbyItemUp"), xOf("onReplayItemUp"));
+    EXPECT_GT(xOf("onLobbyItemUp"), xOf("onReplayItemUp"));
 
     ASSERT_TRUE(press("onLobbyItemUp") && waitForCurtain(pilot));
     EXPECT_FALSE(result()->isVisible());
@@ -153,6 +158,63 @@ TEST_P(LeavingTheResult, EarlyLosesNoUnlockAndLeavesTheLobbyFree) {
 
 // Before the count-up, and during the first announcement.
 INSTANTIATE_TEST_SUITE_P(BySeconds, LeavingTheResult, testing::Values(0.0f, 4.0f));
+
+class ResultAtWidth : public ResultScreen, public testing::WithParamInterface<int> {
+protected:
+    ResultAtWidth() : ResultScreen({.pixels = {static_cast<float>(GetParam()), 640}}) {}
+
+    static Rect worldBox(const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); }
+
+    /// The menu's buttons in world points, once the menu shows.
+    std::vector<Rect> menuBoxes() {
+        std::vector<Rect> boxes;
+        if (!pilot.runUntil(showsMenu, kSettleSeconds)) return boxes;
+        for (const char* handler : {"onClickSoldier", "onClickStudy", "onReplayItemUp", "onLobbyItemUp"}) {
+            if (const Button* button = findButton(handler, result())) boxes.push_back(worldBox(*button));
+        }
+        return boxes;
+    }
+
+    /// Taps every slot of the summon bar, and again, until the menu has shown for a while.
+    void keepTappingTheBar() {
+        for (float waited = 0; waited < 2 * kSettleSeconds; waited += 0.1f) {
+            for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot) pilot.tap(MonsterBar::shared()->getSlotPos(slot));
+            pilot.run(0.1f);
+        }
+    }
+};
+
+// A player still tapping the bar as the battle ends must not land on the card's buttons, which would open a level-up
+// and spend gems with the next tap.
+TEST_P(ResultAtWidth, TapsMeantForTheSummonBarReachNoButtonAndBothOutcomesPlaceTheButtonsAlike) {
+    ASSERT_TRUE(launchInto(kPlainStage));
+    std::vector<Rect> bar;
+    for (const Sprite* piece : sight::all<Sprite>(*MonsterBar::shared())) bar.push_back(worldBox(*piece));
+    ASSERT_FALSE(bar.empty());
+
+    ASSERT_TRUE(win());
+    const int gems = scene().getDiamond();
+    keepTappingTheBar();
+    EXPECT_EQ(scene().getSceneState(), SceneState::Result);
+    EXPECT_EQ(scene().getDiamond(), gems);
+    const std::vector<Rect> afterWin = menuBoxes();
+    ASSERT_EQ(afterWin.size(), 4u);
+    for (const Rect& button : afterWin) {
+        EXPECT_TRUE(std::none_of(bar.begin(), bar.end(), [&](const Rect& piece) { return button.intersects(piece); }))
+            << "a button at " << button.x << ", " << button.y;
+    }
+
+    ASSERT_TRUE(press("onReplayItemUp"));
+    ASSERT_TRUE(standBy(0));
+    ASSERT_TRUE(lose());
+    const int gemsAfterLoss = scene().getDiamond();
+    keepTappingTheBar();
+    EXPECT_EQ(scene().getSceneState(), SceneState::Result);
+    EXPECT_EQ(scene().getDiamond(), gemsAfterLoss);
+    EXPECT_EQ(menuBoxes(), afterWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultAtWidth, testing::Values(854, 960, 1138, 1280), testing::PrintToStringParamName());
 
 TEST_F(ResultScreen, ItsButtonsDoNothingOnceTheWayToTheMapIsChosen) {
     // The selection before a replay would stay open over the map.

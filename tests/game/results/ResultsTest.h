@@ -16,6 +16,8 @@ namespace lanehold {
 /// Short cuts to the end of a battle, and what its two screens show.
 class ResultsTest : public PlayTest {
 protected:
+    using PlayTest::PlayTest;
+
     /// Longer than any opening or closing of these screens.
     static constexpr float kSettleSeconds = 4;
 
