@@ -119,6 +119,8 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
          "monster/monster.csv:3: empty hitFlySpeedScale would mean 0"},
         {"level/waves/stage02.csv", 4, "prompt_more,wave", "prompt_more,wobble",
          "level/waves/stage02.csv:4: wavePromptAnimName: no timeline in ccb/InGamePrompt.ccbi: wobble"},
+        {"talk/stage12_home.csv", 3, "talk.pkg/elder.png", "talk.pkg/oak.png",
+         "talk/stage12_home.csv:3: leftPer: no picture texture/talk.pkg/oak.png"},
         {"level/chapter1.csv", 3, ",meadow_short,", ",meadow_wide,", "level/chapter1.csv:3: the stage has no lane"},
         {"level/waves/stage02.csv", 3, "1,,-1,1,3.2", "9,,-1,1,3.2",
          "level/chapter1.csv:4: the stage has no first wave"},

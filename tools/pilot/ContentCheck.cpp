@@ -121,7 +121,8 @@ const Column kWaves[] = {{"enemy.name", Link::Unit},
                          {"enemy.dropOutRatio", Link::Filled},
                          {"hitFlySpeedScale", Link::Filled},
                          {"wavePrompt", Link::Text},
-                         {"wavePromptAnimName", Link::Prompt}};
+                         {"wavePromptAnimName", Link::Prompt},
+                         {"talkPath", Link::TalkFile}};
 const Column kTalks[] = {{"content", Link::Text},     {"leftPer", Link::Picture},   {"rightPer", Link::Picture},
                          {"leftFeel", Link::Picture}, {"rightFeel", Link::Picture}, {"imagePath", Link::Picture},
                          {"bubble", Link::Picture},   {"leftClr", Link::Filled},    {"fontClr", Link::Filled}};
