@@ -93,7 +93,7 @@ void RoadLevelLayer::update(float dt) {
 }
 
 void RoadLevelLayer::onChangeState(LevelState oldState, LevelState newState, float dt) {
-    onLeaveState(oldState, dt);
+    onLeaveState(levelState_, dt);
     levelState_ = newState;
     logLine("\n oldState : %d\n", oldState);
     logLine("\n newState : %d\n", newState);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/battle/BackgroundLayer.h"
+#include "game/battle/InputCommand.h"
 #include "game/combat/Trap.h"
 #include "game/monsters/Monster.h"
 #include "game/profile/BattleLevelDataManager.h"
@@ -52,6 +53,23 @@ TEST_F(BattleFlow, ALossEndsInTheNextFrame) {
     step();
     EXPECT_EQ(battle().getLevelState(), LS_GameEnd);
     EXPECT_FALSE(BattleLevelDataManager::shared()->isLevelWin());
+}
+
+// The old state a caller names is only logged: the work done on the way out is that of the state really left.
+TEST_F(BattleFlow, AChangeLeavesTheStateTheBattleIsInWhateverOldStateItIsTold) {
+    launch();
+    PlayerInfo::shared()->battleLevel->smallLevel = kPlainStage;
+    levelScene().StartGame();
+    runUntil(LS_Ready);
+    battle().onChangeState(LS_InGame, LS_ReadyGo, 0);
+    ASSERT_NE(road().getStronghold(TT_Player), nullptr) << "the ready delay's exit sets the battle up";
+
+    runUntil(LS_InGame);
+    const int nextTrapID = InputCommand::maxTrapID;
+    const Trap* flame = traps().back();
+    battle().onChangeState(LS_Ready, LS_Pause, 0);
+    EXPECT_EQ(InputCommand::maxTrapID, nextTrapID) << "a running battle is not set up again";
+    EXPECT_EQ(traps().back(), flame);
 }
 
 TEST_F(BattleFlow, AContinueRepairsTheCampAndBlastsOnlyTheLivingNearIt) {
