@@ -93,14 +93,16 @@ void RoadLevelLayer::update(float dt) {
 }
 
 void RoadLevelLayer::onChangeState(LevelState oldState, LevelState newState, float dt) {
-    onLeaveState(levelState_, dt);
+    onLeaveState(oldState, dt);
     levelState_ = newState;
     logLine("\n oldState : %d\n", oldState);
     logLine("\n newState : %d\n", newState);
     onEnterState(newState, dt);
 }
 
-void RoadLevelLayer::onLeaveState(LevelState state, float /*dt*/) {
+// The work is that of the state still stored, which the change is leaving, whatever old state its caller named.
+void RoadLevelLayer::onLeaveState(LevelState /*named*/, float /*dt*/) {
+    const LevelState state = levelState_;
     if (state == LS_Ready) {
         if (CurProgress* progress = CurProgress::shared()) progress->initLevelData();
         if (skipsHandSelect()) openBattle();
