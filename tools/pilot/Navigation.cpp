@@ -80,6 +80,10 @@ Vec2 centreOf(const Node& node) {
     return node.convertToWorldSpace(Rect::at({}, node.getContentSize()).center());
 }
 
+Rect boxOf(const Node& node) {
+    return node.nodeToWorld().apply(Rect::at({}, node.getContentSize()));
+}
+
 bool tapButton(Pilot& pilot, std::string_view handler, Node* root) {
     std::optional<Vec2> place;
     const auto standsStill = [&] {

@@ -35,6 +35,8 @@ Screen* findScreen(Node* root = nullptr) {
 Button* findButton(std::string_view handler, Node* root = nullptr);
 /// In world points.
 Vec2 centreOf(const Node& node);
+/// The node's content box, in world points.
+Rect boxOf(const Node& node);
 /// Waits a few seconds at most for such a button to stand still on the screen, and taps it.
 bool tapButton(Pilot& pilot, std::string_view handler, Node* root = nullptr);
 /// Drags the table until the cell is in view, and taps it.

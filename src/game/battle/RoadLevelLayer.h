@@ -57,8 +57,8 @@ public:
     /// Hides the build ring without building.
     void closeAllWin();
 
-    /// Changes state with the exit work of the present state and the entry work of `newState`; `oldState` is only
-    /// logged. Callers outside the frame's step pass a `dt` of 0.
+    /// Changes state with the exit work of the present state, whatever `oldState` names, and the entry work of
+    /// `newState`. Callers outside the frame's step pass a `dt` of 0.
     void onChangeState(LevelState oldState, LevelState newState, float dt);
     void onChangeState(LevelState newState, float dt) { onChangeState(levelState_, newState, dt); }
     // These four only store the state.
@@ -157,7 +157,7 @@ private:
     void startLevel(float time);
 
     // States.
-    void onLeaveState(LevelState state, float dt);
+    void onLeaveState(LevelState named, float dt);
     void onEnterState(LevelState state, float dt);
     void enterReadyGo(float dt);
     void enterGameEnd();

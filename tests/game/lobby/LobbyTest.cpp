@@ -290,7 +290,6 @@ TEST_F(Lobby, WithBothUpgradesAffordableOnlyTheCreaturesGetTheTip) {
 TEST_P(LobbyAtWidth, TheUpgradeTipHidesNothingOfTheMap) {
     ASSERT_TRUE(arrive(1));
     LevelScene::shared()->addDiamond(12345, false);
-    const auto boxOf = [](const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); };
     for (int won = 1; won <= 20; ++won) {
         winStages(won);
         lobby().initLabel(false);

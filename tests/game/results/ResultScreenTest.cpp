@@ -163,14 +163,12 @@ class ResultAtWidth : public ResultScreen, public testing::WithParamInterface<in
 protected:
     ResultAtWidth() : ResultScreen({.pixels = {static_cast<float>(GetParam()), 640}}) {}
 
-    static Rect worldBox(const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); }
-
     /// The menu's buttons in world points, once the menu shows.
     std::vector<Rect> menuBoxes() {
         std::vector<Rect> boxes;
         if (!pilot.runUntil(showsMenu, kSettleSeconds)) return boxes;
         for (const char* handler : {"onClickSoldier", "onClickStudy", "onReplayItemUp", "onLobbyItemUp"}) {
-            if (const Button* button = findButton(handler, result())) boxes.push_back(worldBox(*button));
+            if (const Button* button = findButton(handler, result())) boxes.push_back(boxOf(*button));
         }
         return boxes;
     }
@@ -189,7 +187,7 @@ protected:
 TEST_P(ResultAtWidth, TapsMeantForTheSummonBarReachNoButtonAndBothOutcomesPlaceTheButtonsAlike) {
     ASSERT_TRUE(launchInto(kPlainStage));
     std::vector<Rect> bar;
-    for (const Sprite* piece : sight::all<Sprite>(*MonsterBar::shared())) bar.push_back(worldBox(*piece));
+    for (const Sprite* piece : sight::all<Sprite>(*MonsterBar::shared())) bar.push_back(boxOf(*piece));
     ASSERT_FALSE(bar.empty());
 
     ASSERT_TRUE(win());
