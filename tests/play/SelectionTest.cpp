@@ -14,13 +14,17 @@
 #include "game/battle/RoadNode.h"
 #include "game/combat/Trap.h"
 #include "game/config/MonsterConfig.h"
+#include "game/hud/HUD.h"
 #include "game/hud/HandySelectCell.h"
 #include "game/hud/MonsterBar.h"
 #include "game/hud/shoudongxuanze.h"
 #include "game/monsters/Monster.h"
+#include "game/profile/BattleLevelDataManager.h"
+#include "game/profile/PlayerBattleData.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/support/Sight.h"
 #include "game/upgrades/LockPayLayer.h"
+#include "pilot/BattlePlayer.h"
 #include "pilot/Navigation.h"
 #include "pilot/Pilot.h"
 #include "support/EngineTest.h"
@@ -111,6 +115,27 @@ TEST_F(Selection, TheCampShowsItsLevelButTakesNoSlotEvenFromASavedChoice) {
         if (trap->getTeamID() == TT_Player) built.push_back(trap->getUpgradeID());
     });
     EXPECT_THAT(built, testing::UnorderedElementsAre("stakes", "hive", "lodge", "flame"));
+}
+
+TEST_F(Selection, BehindTheChoiceTheBattleScreensShowTheirOwnBattleNotTheOneBefore) {
+    ASSERT_TRUE(goToLobby(pilot, [] { winStages(20); }));
+    ASSERT_TRUE(startStage(pilot, 9));
+    BattlePlayer player(pilot, Tactics::plain(9));
+    ASSERT_TRUE(player.fight(20));
+    ASSERT_TRUE(player.leave());
+
+    ASSERT_TRUE(startStage(pilot, 10));
+    ASSERT_TRUE(pilot.runUntil([] { return window().isVisible(); }, 5));
+    // The battle before ran on a clock towards a gathering; this one has neither, and one boss to fell.
+    EXPECT_THAT(sight::texts(*HUD::shared()),
+                testing::UnorderedElementsAre("0/1", std::to_string(LevelScene::shared()->getDiamond())));
+
+    const PlayerBattleData& sap = *BattleLevelDataManager::shared()->getPlayerBattleData();
+    MonsterBar& bar = *MonsterBar::shared();
+    EXPECT_THAT(sight::texts(bar),
+                ElementsAre(std::to_string(sap.getBattleRes()), "/" + std::to_string(sap.getBattleResLimit())));
+    for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot)
+        EXPECT_FALSE(bar.getSlot(slot).base->isVisible()) << "slot " << slot;
 }
 
 TEST_F(Selection, ADragScrollsWithoutChoosingAndAChoiceKeepsThePlace) {
