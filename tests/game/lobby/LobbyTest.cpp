@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(, LobbyAtWidth, testing::Values(854, 960, 1138, 1280), 
 TEST_P(LobbyAtWidth, ANewPlayerIsGuidedIntoTheFirstBattleAndTheWinMovesTheFlagOn) {
     ASSERT_TRUE(arrive(0));
     ASSERT_TRUE(guide().isVisible());
+    const std::vector<Node*> tips = sight::pictures(guide(), "talk.pkg/tipsPlate");
+    ASSERT_THAT(tips, SizeIs(1));
+    std::vector<Node*> nextFlag = sight::all<Node>(*findMarker(2));
+    nextFlag.push_back(sight::label(*findMarker(2)->getParent(), "2"));
+    for (const Node* piece : nextFlag) {
+        ASSERT_NE(piece, nullptr);
+        if (piece->getContentSize().width > 0) {
+            EXPECT_FALSE(boxOf(*tips[0]).intersects(boxOf(*piece))) << "over flag 2";
+        }
+    }
     const float restX = mapX();
     swipe(-300);
     ASSERT_TRUE(tapButton(pilot, "onClickHelp"));
