@@ -98,11 +98,15 @@ TEST_F(Relaunch, ASaveThatThePilotLeavesHoldsTimesOfTheRealClock) {
         }
         std::_Exit(EXIT_SUCCESS);
     };
+    const auto launched = realSeconds();
     EXPECT_EXIT(startAWaitAndQuit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    const auto quit = realSeconds();
 
     Pilot pilot({.saveFolder = saves.path()});
     ASSERT_TRUE(goToLobby(pilot));
-    EXPECT_NEAR(PlayerInfo::shared()->soldierUpgradeCoolTime.getValue(), realSeconds() + kWait, 5);
+    const int end = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue();
+    EXPECT_GE(end, launched + kWait - 1);
+    EXPECT_LE(end, quit + kWait);
     EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
 }
 
