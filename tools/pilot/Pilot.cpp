@@ -1,6 +1,10 @@
 #include "pilot/Pilot.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/io/FileUtils.h"
 #include "game/battle/TouchQueue.h"
@@ -45,6 +49,14 @@ bool Pilot::runUntil(const std::function<bool()>& done, float seconds) {
 void Pilot::goToBackground() {
     cancelTouches();
     game_.onEnterBackground();
+}
+
+int runInOwnProcess(int failed, const std::function<int()>& job) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) std::exit(job());
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : failed;
 }
 
 }  // namespace lanehold
