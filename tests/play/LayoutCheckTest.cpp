@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/ScrollView.h"
 #include "pilot/LayoutCheck.h"
@@ -95,6 +96,11 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
     box({20, 620})->setOpacity(0);
     Sprite* backdrop = box({480, 320});  // wider than the window on both sides
     backdrop->setScale(12);
+    box({480, 46});  // a bar that runs a few points past the bottom, so that no sliver shows below it
+    // A button's picture must show whole, however little of it the edge takes.
+    MenuItem* button = MenuItem::create(Sprite::createWithFile("box.png"));
+    button->setPosition(300, 46);
+    scene().addChild(button);
 
     // A list that scrolls across: it cuts its cells at its ends while it can still scroll there, and never across.
     ScrollView* list = ScrollView::create({300, 100}, ScrollDirection::Horizontal);
@@ -107,9 +113,10 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
 
     const std::vector<std::string> lines = check();
     EXPECT_THAT(lines, ElementsAre("960x640 test Sprite:0: picture cut by the window by 30 at the right",
-                                   HasSubstr("ScrollView:5/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
-                                   HasSubstr("ScrollView:5/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
-                                   "problems=3"));
+                                   HasSubstr("MenuItem:6/Sprite:0: picture cut by the window by 4 at the bottom"),
+                                   HasSubstr("ScrollView:7/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
+                                   HasSubstr("ScrollView:7/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
+                                   "problems=4"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/core/Utility.h"
 #include "game/hud/TransmitBelt.h"
 #include "game/lobby/BigMapBar.h"
+#include "game/lobby/LobbyLayer.h"
 #include "pilot/ScreenTour.h"
 #include "platform/Process.h"
 
@@ -43,7 +44,8 @@ constexpr const char* kSideNames[] = {"left", "right", "bottom", "top"};
 /// Less than this is no opacity at all.
 constexpr float kInvisible = 1.0f / 255;
 /// The bars along the window's edges are laid a few points past it, so that no sliver of the scene shows between a
-/// bar and the edge: a picture that runs past the window by no more than this rests on the edge.
+/// bar and the edge: a picture that runs past the window by no more than this rests on the edge, unless it is part of
+/// a button.
 constexpr float kBleed = 8;
 /// A text in a report is cut to this many characters.
 constexpr std::size_t kShortText = 24;
@@ -150,10 +152,21 @@ Bounds withScrolling(const Node& node, Bounds bounds) {
             if (bounds.limits[side] == Limit::Window) bounds.limits[side] = limit;
         }
     };
-    // The lobby drags the map both ways; the camera pans the lane and each layer of its scenery, which is a
-    // landscape framed by the window; the belt slides its cards in from its right end.
+    // The lobby drags the map as far as its range lets it; the camera pans the lane and each layer of its scenery,
+    // which is a landscape framed by the window; the belt slides its cards in from its right end.
     if (dynamic_cast<const BigMapBar*>(&node)) {
-        let(Limit::Scroll, {kLeft, kRight, kBottom, kTop});
+        const auto* lobby = dynamic_cast<const LobbyLayer*>(node.getParent());
+        if (!lobby) {
+            let(Limit::Scroll, {kLeft, kRight, kBottom, kTop});
+            return bounds;
+        }
+        // Dragging the map right brings in what lies beyond the left edge, and up what lies below the bottom.
+        const Vec2 offset = lobby->getScrollOffset();
+        const Rect range = lobby->scrollRange();
+        if (offset.x < range.maxX()) let(Limit::Scroll, {kLeft});
+        if (offset.x > range.minX()) let(Limit::Scroll, {kRight});
+        if (offset.y < range.maxY()) let(Limit::Scroll, {kBottom});
+        if (offset.y > range.minY()) let(Limit::Scroll, {kTop});
     } else if (dynamic_cast<const RoadNode*>(&node) || dynamic_cast<const BackgroundLayer*>(&node)) {
         let(Limit::Scroll, {kLeft, kRight});
         let(Limit::Landscape, {kBottom, kTop});
@@ -176,7 +189,8 @@ Bounds clippedBy(const Node& node, const Transform& world, const Bounds& outer) 
         if (canMove({0, 1})) own[kBottom] = Limit::Scroll;
         if (canMove({0, -1})) own[kTop] = Limit::Scroll;
     }
-    Bounds inner{outer.area.intersection(clip), outer.limits};
+    Bounds inner = outer;
+    inner.area = outer.area.intersection(clip);
     if (clip.minX() >= outer.area.minX()) inner.limits[kLeft] = own[kLeft];
     if (clip.maxX() <= outer.area.maxX()) inner.limits[kRight] = own[kRight];
     if (clip.minY() >= outer.area.minY()) inner.limits[kBottom] = own[kBottom];
@@ -231,6 +245,7 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     }
 
     Bounds inner = withScrolling(node, bounds);
+    if (dynamic_cast<const Button*>(&node)) inner.isTouchable = true;
     if (node.clipsChildren()) inner = clippedBy(node, world, inner);
     if (isEmpty(inner.area)) return;
     const float below = node.isCascade() ? alpha : inheritedAlpha;
@@ -254,7 +269,7 @@ void LayoutCheck::checkCut(const Rect& box, bool isText, const Bounds& bounds, c
         if (!isText && (isLarger || (beyond[first] > kTolerance && beyond[second] > kTolerance))) continue;
         for (const Side side : {first, second}) {
             const Limit limit = bounds.limits[side];
-            const bool bleeds = !isText && limit != Limit::Clip && beyond[side] <= kBleed;
+            const bool bleeds = !isText && !bounds.isTouchable && limit != Limit::Clip && beyond[side] <= kBleed;
             if (beyond[side] <= kTolerance || bleeds || limit == Limit::Scroll ||
                 (limit == Limit::Landscape && !isText))
                 continue;

@@ -43,6 +43,8 @@ public:
         Rect area;
         /// Left, right, bottom, top.
         std::array<Limit, 4> limits{};
+        /// Within a button, which must show whole to be touched.
+        bool isTouchable = false;
     };
 
 private:

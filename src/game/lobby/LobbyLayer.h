@@ -43,6 +43,9 @@ public:
     void popAdvertisement() {}
 
     BigMapBar* getMap() const { return backMap_; }
+    /// How far the map is dragged from its rest, and how far it may be.
+    Vec2 getScrollOffset() const { return scrollOffset_; }
+    Rect scrollRange() const;
     FlagShow* getCurFlag() const { return curFlag_; }
 
     // The drag does not pin the map to the finger: moves set a velocity, which dies away after the release.
@@ -75,8 +78,6 @@ private:
     void onClickMoreGame() {}
     void introCallBack() { playAnimation("yindao"); }
 
-    /// The values that `scrollOffset_` may take.
-    Rect scrollRange() const;
     void scrollToFlag(const FlagShow& flag);
     /// Ends the drag and the coasting, and brings the flag into view.
     void stopMapAt(const FlagShow& flag);
