@@ -24,10 +24,16 @@ protected:
     LayoutCheckTest() {
         useBakedResources();
         writePicture("box.png", 100, 100, kOpaqueRed);
+        // Red on its left 70 columns, clear to the right of them.
+        std::vector<Color4> pixels(100 * 100, Color4{0, 0, 0, 0});
+        for (std::size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+            if (pixel % 100 < 70) pixels[pixel] = kOpaqueRed;
+        }
+        writePicture("margin.png", 100, 100, pixels);
     }
 
-    Sprite* box(Vec2 at, Node* parent = nullptr) {
-        Sprite* sprite = Sprite::createWithFile("box.png");
+    Sprite* box(Vec2 at, Node* parent = nullptr, const char* picture = "box.png") {
+        Sprite* sprite = Sprite::createWithFile(picture);
         sprite->setPosition(at);
         (parent ? parent : &scene())->addChild(sprite);
         return sprite;
@@ -97,6 +103,7 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
     Sprite* backdrop = box({480, 320});  // wider than the window on both sides
     backdrop->setScale(12);
     box({480, 46});  // a bar that runs a few points past the bottom, so that no sliver shows below it
+    box({920, 500}, nullptr, "margin.png");  // only its clear margin lies beyond the right edge
     // A button's picture must show whole, however little of it the edge takes.
     MenuItem* button = MenuItem::create(Sprite::createWithFile("box.png"));
     button->setPosition(300, 46);
@@ -113,9 +120,9 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
 
     const std::vector<std::string> lines = check();
     EXPECT_THAT(lines, ElementsAre("960x640 test Sprite:0: picture cut by the window by 30 at the right",
-                                   HasSubstr("MenuItem:6/Sprite:0: picture cut by the window by 4 at the bottom"),
-                                   HasSubstr("ScrollView:7/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
-                                   HasSubstr("ScrollView:7/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
+                                   HasSubstr("MenuItem:7/Sprite:0: picture cut by the window by 4 at the bottom"),
+                                   HasSubstr("ScrollView:8/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
+                                   HasSubstr("ScrollView:8/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
                                    "problems=4"));
 }
 

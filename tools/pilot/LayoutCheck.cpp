@@ -8,12 +8,15 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/layout/Timeline.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -45,8 +48,10 @@ constexpr const char* kSideNames[] = {"left", "right", "bottom", "top"};
 constexpr float kInvisible = 1.0f / 255;
 /// The bars along the window's edges are laid a few points past it, so that no sliver of the scene shows between a
 /// bar and the edge: a picture that runs past the window by no more than this rests on the edge, unless it is part of
-/// a button.
+/// a panel or a button, which must show whole.
 constexpr float kBleed = 8;
+/// A pixel this faint or fainter shows nothing that a cut would take away: the soft fringe of a glow or a shadow.
+constexpr std::uint8_t kFaintAlpha = 24;
 /// A text in a report is cut to this many characters.
 constexpr std::size_t kShortText = 24;
 
@@ -68,11 +73,67 @@ bool isEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
 
-/// What a sprite covers of its content: its picture without the margins trimmed off, even when the content was sized
-/// apart from the picture, as a glyph's is.
-Rect drawnBox(const Sprite& sprite, const Transform& world) {
+}  // namespace
+
+std::optional<Rect> PictureInk::within(const Texture& texture, const Rect& rect) {
+    const auto key = std::tuple{texture.id(), rect.x, rect.y, rect.width, rect.height};
+    if (const auto known = parts_.find(key); known != parts_.end()) return known->second;
+    std::optional<Rect> ink;
+    if (const PicturePixels* picture = pixelsOf(texture)) {
+        const float density = texture.density();
+        const int left = std::max(0, static_cast<int>(std::floor(rect.minX() * density)));
+        const int top = std::max(0, static_cast<int>(std::floor(rect.minY() * density)));
+        const int right = std::min(picture->width, static_cast<int>(std::ceil(rect.maxX() * density)));
+        const int bottom = std::min(picture->height, static_cast<int>(std::ceil(rect.maxY() * density)));
+        int inkLeft = right, inkTop = bottom, inkRight = left, inkBottom = top;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (picture->pixels[static_cast<std::size_t>(y * picture->width + x)].a <= kFaintAlpha) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x + 1);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y + 1);
+            }
+        }
+        ink = inkRight > inkLeft
+                  ? Rect{static_cast<float>(inkLeft - left) / density, static_cast<float>(inkTop - top) / density,
+                         static_cast<float>(inkRight - inkLeft) / density,
+                         static_cast<float>(inkBottom - inkTop) / density}
+                  : Rect{};
+    }
+    parts_.emplace(key, ink);
+    return ink;
+}
+
+const PicturePixels* PictureInk::pixelsOf(const Texture& texture) {
+    const auto known = files_.find(texture.id());
+    if (known != files_.end()) return known->second ? &*known->second : nullptr;
+    // A picture of a higher density answers for the plain name.
+    const std::string& path = texture.path();
+    const auto dot = path.rfind('.');
+    std::optional<std::string> bytes;
+    if (texture.density() > 1 && dot != std::string::npos)
+        bytes = files::read(path.substr(0, dot) + formatText("@%gx", texture.density()) + path.substr(dot));
+    if (!bytes) bytes = files::read(path);
+    std::optional<PicturePixels>& pixels = files_[texture.id()];
+    if (bytes) pixels = readPicture(*bytes);
+    return pixels ? &*pixels : nullptr;
+}
+
+namespace {
+
+/// What a sprite covers of its content: the inked part of its picture, even when the content was sized apart from the
+/// picture, as a glyph's is. Nothing for a picture that is clear throughout.
+std::optional<Rect> drawnBox(const Sprite& sprite, const Transform& world, PictureInk& ink) {
     const FrameShape& shape = sprite.getShape();
     Rect rect = shape.drawnRect();
+    if (!shape.rotated && sprite.getTexture()) {
+        if (const std::optional<Rect> part = ink.within(*sprite.getTexture(), shape.rect)) {
+            if (isEmpty(*part)) return std::nullopt;
+            // The part is measured from the picture's top-left, the content from its bottom-left.
+            rect = {rect.x + part->x, rect.maxY() - part->maxY(), part->width, part->height};
+        }
+    }
     if (sprite.isFlipX()) rect.x = shape.originalSize.width - rect.x - rect.width;
     const Size content = sprite.getContentSize();
     const float across = shape.originalSize.width > 0 ? content.width / shape.originalSize.width : 1;
@@ -82,11 +143,11 @@ Rect drawnBox(const Sprite& sprite, const Transform& world) {
 
 /// The upright box of what the node itself draws; nothing for a node that draws nothing of its own, or whose extent
 /// the check cannot know (a skeleton's pose).
-std::optional<Rect> ownBox(Node& node, const Transform& world) {
+std::optional<Rect> ownBox(Node& node, const Transform& world, PictureInk& ink) {
     const Rect content = world.apply(Rect::at({}, node.getContentSize()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         if (!sprite->getTexture()) return std::nullopt;
-        return drawnBox(*sprite, world);
+        return drawnBox(*sprite, world, ink);
     }
     if (const auto* timer = dynamic_cast<const ProgressTimer*>(&node)) {
         if (timer->getPercentage() <= 0) return std::nullopt;
@@ -97,15 +158,15 @@ std::optional<Rect> ownBox(Node& node, const Transform& world) {
 }
 
 /// The glyphs' extent, which the line boxes of a bitmap label overstate; the content box of other labels.
-std::optional<Rect> textBox(const Label& label, const Transform& world) {
+std::optional<Rect> textBox(const Label& label, const Transform& world, PictureInk& ink) {
     if (label.getString().empty()) return std::nullopt;
     if (!dynamic_cast<const BitmapLabel*>(&label)) return world.apply(Rect::at({}, label.getContentSize()));
     std::optional<Rect> box;
     for (Node* glyph : label.getChildren()) {
         const auto* sprite = dynamic_cast<const Sprite*>(glyph);
         if (!sprite || !sprite->isVisible() || !sprite->getTexture()) continue;
-        const Rect drawn = drawnBox(*sprite, world * sprite->nodeToParent());
-        if (!isEmpty(drawn)) box = unite(box, drawn);
+        const std::optional<Rect> drawn = drawnBox(*sprite, world * sprite->nodeToParent(), ink);
+        if (drawn && !isEmpty(*drawn)) box = unite(box, *drawn);
     }
     return box;
 }
@@ -233,7 +294,7 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     const float alpha = inheritedAlpha * static_cast<float>(node.getOpacity()) / kOpaque;
 
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        const std::optional<Rect> box = alpha >= kInvisible ? textBox(*label, world) : std::nullopt;
+        const std::optional<Rect> box = alpha >= kInvisible ? textBox(*label, world, ink_) : std::nullopt;
         if (box && !isEmpty(*box) && !isEmpty(box->intersection(bounds.area))) {
             checkCut(*box, true, bounds, path, quoted(*label));
             checkText(*label, *box, path);
@@ -241,11 +302,11 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
         return;
     }
     if (alpha >= kInvisible && !travelling_.contains(&node)) {
-        if (const std::optional<Rect> box = ownBox(node, world)) checkCut(*box, false, bounds, path, {});
+        if (const std::optional<Rect> box = ownBox(node, world, ink_)) checkCut(*box, false, bounds, path, {});
     }
 
     Bounds inner = withScrolling(node, bounds);
-    if (dynamic_cast<const Button*>(&node)) inner.isTouchable = true;
+    if (dynamic_cast<const Button*>(&node) || dynamic_cast<const NineSlice*>(&node)) inner.mustShowWhole = true;
     if (node.clipsChildren()) inner = clippedBy(node, world, inner);
     if (isEmpty(inner.area)) return;
     const float below = node.isCascade() ? alpha : inheritedAlpha;
@@ -269,7 +330,7 @@ void LayoutCheck::checkCut(const Rect& box, bool isText, const Bounds& bounds, c
         if (!isText && (isLarger || (beyond[first] > kTolerance && beyond[second] > kTolerance))) continue;
         for (const Side side : {first, second}) {
             const Limit limit = bounds.limits[side];
-            const bool bleeds = !isText && !bounds.isTouchable && limit != Limit::Clip && beyond[side] <= kBleed;
+            const bool bleeds = !isText && !bounds.mustShowWhole && limit != Limit::Clip && beyond[side] <= kBleed;
             if (beyond[side] <= kTolerance || bleeds || limit == Limit::Scroll ||
                 (limit == Limit::Landscape && !isText))
                 continue;

@@ -2,18 +2,37 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Geometry.h"
 #include "pilot/Pilot.h"
+#include "platform/PictureReader.h"
 
 namespace lanehold {
 
 class Label;
 class Node;
+class Texture;
+
+/// The inked part of pictures: the baked art keeps clear margins around many pictures, which no cut can take from.
+class PictureInk {
+public:
+    /// The part of `rect`, in the texture's points from its top-left, that is not clear, measured from the rect's
+    /// top-left; an empty rect for a clear one, nothing when the picture's file cannot be read.
+    std::optional<Rect> within(const Texture& texture, const Rect& rect);
+
+private:
+    const PicturePixels* pixelsOf(const Texture& texture);
+
+    std::map<unsigned, std::optional<PicturePixels>> files_;
+    std::map<std::tuple<unsigned, float, float, float, float>, std::optional<Rect>> parts_;
+};
 
 /// Looks at what a screen draws, as it stands, for two faults that players see: a picture or a text that the window's
 /// edge or a clip cuts where nothing can scroll it into view, and a text wider than its box. Reports each fault as a
@@ -43,8 +62,8 @@ public:
         Rect area;
         /// Left, right, bottom, top.
         std::array<Limit, 4> limits{};
-        /// Within a button, which must show whole to be touched.
-        bool isTouchable = false;
+        /// Within a panel or a button, which must show whole.
+        bool mustShowWhole = false;
     };
 
 private:
@@ -64,6 +83,7 @@ private:
     std::set<std::string> reported_;
     /// What the running timelines move about: the screen is settled, but these are on their way, for ever.
     std::set<const Node*> travelling_;
+    PictureInk ink_;
 };
 
 /// The `check-layout` command: every screen of the tour at each shape, or at the settings' size alone when `oneSize`;
