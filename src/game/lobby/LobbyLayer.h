@@ -78,6 +78,8 @@ private:
     void onClickMoreGame() {}
     void introCallBack() { playAnimation("yindao"); }
 
+    /// Follows the finger, then coasts to a stop.
+    void coastMap(float dt);
     void scrollToFlag(const FlagShow& flag);
     /// Ends the drag and the coasting, and brings the flag into view.
     void stopMapAt(const FlagShow& flag);
