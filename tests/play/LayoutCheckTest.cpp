@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
@@ -117,6 +118,10 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
     box({30, 50}, list->getContainer());   // cut at the left, where the list has no more to show
     box({290, 50}, list->getContainer());  // cut at the right, which scrolls into view
     box({150, 90}, list->getContainer());  // cut at the top
+    // A flat fill loses nothing to an edge.
+    ColorLayer* shade = ColorLayer::create({0, 0, 0, 128}, {960, 100});
+    shade->setPosition(0, -20);
+    scene().addChild(shade);
 
     const std::vector<std::string> lines = check();
     EXPECT_THAT(lines, ElementsAre("960x640 test Sprite:0: picture cut by the window by 30 at the right",

@@ -18,7 +18,6 @@
 #include "engine/layout/TimelineManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -141,8 +140,8 @@ std::optional<Rect> drawnBox(const Sprite& sprite, const Transform& world, Pictu
     return world.apply(Rect{rect.x * across, rect.y * up, rect.width * across, rect.height * up});
 }
 
-/// The upright box of what the node itself draws; nothing for a node that draws nothing of its own, or whose extent
-/// the check cannot know (a skeleton's pose).
+/// The upright box of what the node itself draws; nothing for a node that draws nothing of its own, nothing that a
+/// cut could take away, or whose extent the check cannot know (a skeleton's pose).
 std::optional<Rect> ownBox(Node& node, const Transform& world, PictureInk& ink) {
     const Rect content = world.apply(Rect::at({}, node.getContentSize()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -153,7 +152,8 @@ std::optional<Rect> ownBox(Node& node, const Transform& world, PictureInk& ink) 
         if (timer->getPercentage() <= 0) return std::nullopt;
         return content;
     }
-    if (dynamic_cast<const NineSlice*>(&node) || dynamic_cast<const ColorLayer*>(&node)) return content;
+    // A colour layer is a flat fill: whatever an edge takes of it, what shows is the same shade.
+    if (dynamic_cast<const NineSlice*>(&node)) return content;
     return std::nullopt;
 }
 
