@@ -14,7 +14,7 @@ local CONDITIONS_Y, GEMS_Y, ADVICE_Y, TITLE_DROP = 344, 168, 105, 9
 
 local sockets, stars, starTracks, conditions = {}, {}, {}, {}
 for i = 1, 3 do
-    local place = { at = { (i - 2) * 104, i == 2 and 14 or 0 }, rotation = (i - 2) * 14, scale = i == 2 and 1.1 or 0.9 }
+    local place = { at = { (i - 2) * 104, i == 2 and 10 or 0 }, rotation = (i - 2) * 14, scale = i == 2 and 1.1 or 0.9 }
     local lands = FIRST_STAR + (i - 1) * STAR_GAP + STAR_FALL
     starTracks[i] = {
         ["starIcon:" .. i - 1] = {

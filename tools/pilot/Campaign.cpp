@@ -1,8 +1,5 @@
 #include "pilot/Campaign.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -99,14 +96,6 @@ bool isSound(bool gameWentOn) {
 
 /// What an idle battle's process answers: the stars of a win, or one of these.
 enum IdleStatus : int { kIdleLost = kAllStars + 1, kIdleFailed };
-
-int runInOwnProcess(const std::function<int()>& job) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) std::exit(job());
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : kIdleFailed;
-}
 
 int playIdle(const PilotSettings& settings, int stage, std::FILE* out) {
     Pilot pilot(settings);
@@ -240,7 +229,7 @@ bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& optio
     const TemporaryFolder saves;
     const auto saveBefore = [&saves](int stage) { return saves.path() + std::to_string(stage); };
 
-    const int plainStatus = runInOwnProcess([&] {
+    const int plainStatus = runInOwnProcess(kIdleFailed, [&] {
         CampaignOptions copying = options;
         copying.beforeStage = [&](int stage) {
             std::error_code error;
@@ -259,7 +248,8 @@ bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& optio
         PilotSettings fromSave = settings;
         fromSave.saveFolder = saveBefore(stage);
         const bool wasReached = std::filesystem::exists(fromSave.saveFolder);
-        const int status = wasReached ? runInOwnProcess([&] { return playIdle(fromSave, stage, out); }) : kIdleFailed;
+        const int status =
+            wasReached ? runInOwnProcess(kIdleFailed, [&] { return playIdle(fromSave, stage, out); }) : kIdleFailed;
         if (status == kIdleLost) continue;
 
         const bool isWin = status <= kAllStars;

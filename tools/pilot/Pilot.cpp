@@ -1,7 +1,11 @@
 #include "pilot/Pilot.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/WallClock.h"
 #include "engine/io/FileUtils.h"
@@ -65,6 +69,14 @@ bool Pilot::runUntil(const std::function<bool()>& done, float seconds) {
 void Pilot::goToBackground() {
     cancelTouches();
     game_.onEnterBackground();
+}
+
+int runInOwnProcess(int failed, const std::function<int()>& job) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) std::exit(job());
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : failed;
 }
 
 }  // namespace lanehold

@@ -49,4 +49,7 @@ private:
     GameApplication game_;
 };
 
+/// Runs `job` in a child process, for a pilot of its own, and answers its exit status; `failed` when it did not exit.
+int runInOwnProcess(int failed, const std::function<int()>& job);
+
 }  // namespace lanehold

@@ -1,210 +1,34 @@
 #include "pilot/Shots.h"
 
 #include <filesystem>
-#include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "game/battle/LevelScene.h"
-#include "game/battle/RoadLevelLayer.h"
-#include "game/config/ConfigManager.h"
 #include "game/core/Utility.h"
-#include "game/hud/HUD.h"
-#include "game/lobby/HelpLayer.h"
-#include "game/lobby/MapMarker.h"
-#include "game/profile/BattleLevelDataManager.h"
-#include "game/profile/PlayerInfo.h"
-#include "game/results/PauseLayer.h"
-#include "game/shell/WelcomeScene.h"
-#include "game/upgrades/LockPayLayer.h"
-#include "game/upgrades/SoldierLvUpLayer.h"
-#include "pilot/BattlePlayer.h"
-#include "pilot/Campaign.h"
-#include "pilot/Navigation.h"
-#include "pilot/Tactics.h"
+#include "pilot/ScreenTour.h"
 
 namespace lanehold {
-namespace {
-
-constexpr float kPatienceSeconds = 10;
-/// Long enough for a window to pop in and a curtain to settle.
-constexpr float kSettleSeconds = 1;
-/// The title's own entrance.
-constexpr float kTitleSeconds = 2.5f;
-/// The screens that the lobby opens wait until the tutorials are behind the player.
-constexpr int kLobbyScreensFromStage = 7;
-constexpr int kPauseFromStage = 6;
-/// Stages that an idle player loses, one of each region, for the screen of a loss and the ends of each lane.
-constexpr int kStagesToLose[] = {3, 8, 13, 18};
-constexpr float kLaneEndsAfterSeconds = 5;
-
-/// The lobby comes back at the last flag; the map is dragged back to its start along a strip that holds no marker and
-/// no button.
-constexpr float kMapDragY = 545;
-constexpr float kMapDragLength = 640;
-constexpr int kMostMapPictures = 12;
-
-int currentStage() {
-    return PlayerInfo::shared()->battleLevel->smallLevel;
-}
-
-}  // namespace
-
-bool Shots::take() {
-    const auto showsTitle = [] { return dynamic_cast<WelcomeScene*>(Director::shared().getRunningScene()) != nullptr; };
-    if (!pilot_.runUntil(showsTitle, kPatienceSeconds)) return false;
-    pilot_.run(kTitleSeconds);
-    saveNow("title");
-
-    CampaignOptions options;
-    options.watcher = [this](Moment moment) { watch(moment); };
-    Campaign campaign(pilot_, options);
-    if (!campaign.play()) return false;
-    for (const int stage : kStagesToLose) {
-        if (!loseStage(stage)) return false;
-    }
-    visitMap();
-    return !failed_;
-}
-
-void Shots::watch(Moment moment) {
-    switch (moment) {
-        case Moment::Lobby:
-            save("lobby", 1, false);
-            if (!hasVisitedLobbyScreens_ && currentStage() >= kLobbyScreensFromStage) {
-                hasVisitedLobbyScreens_ = true;
-                visitHelp();
-                visitEarlyUnlock();
-            }
-            return;
-        case Moment::Briefing: return save("briefing");
-        case Moment::Selection: return save("selection");
-        case Moment::Tutorial: return save("tutorial", 8);
-        case Moment::Talk: return save("talk", 4);
-        case Moment::Fight:
-            if (isLosing_ && RoadLevelLayer::shared()->getLevelBattleTime() >= kLaneEndsAfterSeconds) visitLaneEnds();
-            if (RoadLevelLayer::shared()->getLevelBattleTime() < kBattleSeconds) return;
-            save("battle");
-            if (!hasPaused_ && currentStage() >= kPauseFromStage) visitPause();
-            return;
-        case Moment::Ring: return save("build-ring", 1, false);
-        case Moment::SlotMachine: return save("slot-machine", 1, false);
-        case Moment::Unlock: return save("unlock", 3);
-        case Moment::Result: return save(BattleLevelDataManager::shared()->isLevelWin() ? "result-win" : "result-lose");
-        case Moment::Upgrade: return save("levelup", 2, false);
-        case Moment::FinishCooldown: return save("finish-cooldown", 1, false);
-    }
-}
-
-void Shots::save(const std::string& kind, int most, bool ofStage) {
-    const std::string key = ofStage ? formatText("stage%02d-%s", currentStage(), kind.c_str()) : kind;
-    const int taken = taken_[key]++;
-    if (taken >= most) return;
-    saveNow(most > 1 ? formatText("%s-%d", key.c_str(), taken + 1) : key);
-}
-
-bool Shots::saveNow(const std::string& name) {
-    const std::string path = folder_ + formatText("%03d-", count_ + 1) + name + ".png";
-    if (!pilot_.savePicture(path)) {
-        std::fprintf(stderr, "lanehold-pilot: cannot save %s\n", path.c_str());
-        failed_ = true;
-        return false;
-    }
-    ++count_;
-    return true;
-}
-
-void Shots::visitHelp() {
-    if (!tapButton(pilot_, "onClickHelp")) return;
-    pilot_.run(kSettleSeconds);
-    saveNow("help-1");
-    if (tapButton(pilot_, "onClickNext", findScreen<HelpLayer>())) {
-        pilot_.run(kSettleSeconds);
-        saveNow("help-2");
-    }
-    tapButton(pilot_, "onClickExit", findScreen<HelpLayer>());
-    pilot_.run(kSettleSeconds);
-}
-
-// The last type of soldier is still locked at this point of the campaign.
-void Shots::visitEarlyUnlock() {
-    if (!tapButton(pilot_, "onClickSoldier")) return;
-    pilot_.run(kSettleSeconds);
-    SoldierLvUpLayer* screen = LevelScene::shared()->getSoldierLayer();
-    const int last = ConfigManager::shared()->getMonsterTypeNum() - 1;
-    if (screen && tapCell(pilot_, *screen->getList(), last, SoldierLvUpLayer::kRowSize)) {
-        pilot_.run(kSettleSeconds);
-        saveNow("levelup-locked");
-        if (tapButton(pilot_, "onClickLock", screen)) {
-            pilot_.run(kSettleSeconds);
-            saveNow("early-unlock");
-            tapButton(pilot_, "onClickX", findScreen<LockPayLayer>());
-            pilot_.run(kSettleSeconds);
-        }
-    }
-    tapButton(pilot_, "onClickX", screen);
-    pilot_.run(kSettleSeconds);
-    if (tapButton(pilot_, "onClickArchitecture")) {
-        pilot_.run(kSettleSeconds);
-        saveNow("levelup-buildings");
-        tapButton(pilot_, "onClickX", LevelScene::shared()->getSoldierLayer());
-        pilot_.run(kSettleSeconds);
-    }
-}
-
-void Shots::visitPause() {
-    hasPaused_ = true;
-    pilot_.back();
-    pilot_.run(kSettleSeconds);
-    saveNow(formatText("stage%02d-pause", currentStage()));
-    tapButton(pilot_, "onClickContinue", findScreen<PauseLayer>());
-    pilot_.run(kSettleSeconds);
-}
-
-bool Shots::loseStage(int stage) {
-    Tactics idle = Tactics::plain(stage);
-    idle.fights = false;
-    isLosing_ = true;
-    const std::optional<BattleReport> report =
-        BattlePlayer(pilot_, idle, [this](Moment moment) { watch(moment); }).play(stage);
-    isLosing_ = false;
-    return report && !report->won;
-}
-
-void Shots::visitLaneEnds() {
-    const std::string key = formatText("stage%02d-lane", currentStage());
-    if (taken_[key]++ > 0) return;
-    for (const auto& [end, name] : {std::pair{1.0f, "right"}, {0.0f, "left"}}) {
-        pilot_.tap(HUD::shared()->getRadarPoint(end));
-        pilot_.run(kSettleSeconds);
-        saveNow(key + "-" + name);
-    }
-}
-
-void Shots::visitMap() {
-    const float middle = winSize().width / 2;
-    pilot_.run(kSettleSeconds);
-    for (int picture = 1; picture <= kMostMapPictures; ++picture) {
-        saveNow(formatText("map-%d", picture));
-        const MapMarker* first = findMarker(1);
-        if (first && tapPointOf(*first).x > 0) return;
-        pilot_.drag({middle - kMapDragLength / 2, kMapDragY}, {middle + kMapDragLength / 2, kMapDragY},
-                    kSettleSeconds / 2);
-        pilot_.run(kSettleSeconds);
-    }
-}
 
 bool runShots(PilotSettings settings, const std::string& folder, std::FILE* out) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    const std::string prefix = std::filesystem::absolute(folder).string() + "/";
     settings.drawing = Pilot::Drawing::Offscreen;
     Pilot pilot(settings);
-    Shots shots(pilot, std::filesystem::absolute(folder).string() + "/");
-    const bool succeeded = shots.take();
+    int count = 0;
+    const auto save = [&](const std::string& screen) {
+        const std::string path = prefix + formatText("%03d-", count + 1) + screen + ".png";
+        if (!pilot.savePicture(path)) {
+            std::fprintf(stderr, "lanehold-pilot: cannot save %s\n", path.c_str());
+            return false;
+        }
+        ++count;
+        return true;
+    };
+    const bool succeeded = ScreenTour(pilot, save).take();
     if (!succeeded) std::fprintf(stderr, "lanehold-pilot: the play stopped at stage %d\n", currentStage());
     if (failedAssertionCount() > 0)
         std::fprintf(stderr, "lanehold-pilot: %d assertions failed\n", failedAssertionCount());
-    std::fprintf(out, "shots=%d\n", shots.count());
+    std::fprintf(out, "shots=%d\n", count);
     return succeeded && failedAssertionCount() == 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "pilot/Campaign.h"
 #include "pilot/ContentCheck.h"
+#include "pilot/LayoutCheck.h"
 #include "pilot/Monkey.h"
 #include "pilot/Replay.h"
 #include "pilot/Script.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
 
     command("check-content", "Report every broken link of the content",
             [&](std::FILE* out) { return runContentCheck(settings, out); });
+
+    command("check-layout", "Report what the window or a clip cuts, and text wider than its box, on every screen",
+            [&](std::FILE* out) { return runLayoutCheck(settings, app.get_option("--size")->count() > 0, out); });
 
     MonkeyOptions monkeying;
     CLI::App* monkey = command("monkey", "Random and hostile input, from varied progress", [&](std::FILE* out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     float addPicture(SpriteFrame* picture);
 
     float restValue() const { return restValue_; }
+    const Node* node() const { return node_; }
+    Channel channel() const { return channel_; }
+    /// Whether its keys take the channel through more than one value.
+    bool changes() const {
+        return std::ranges::any_of(keys_, [this](const Key& key) { return key.value != keys_.front().value; });
+    }
     float endTime() const { return keys_.back().time; }
 
     void returnToRest() const { write(restValue_); }

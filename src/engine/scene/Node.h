@@ -90,6 +90,7 @@ public:
     std::uint8_t getOpacity() const { return opacity_; }
     /// Lets this node's colour and opacity multiply into everything below it.
     void setCascade(bool cascade) { cascade_ = cascade; }
+    bool isCascade() const { return cascade_; }
 
     // Tree
 
@@ -159,6 +160,8 @@ public:
 
     /// Draws the node and all below it, unless it is hidden. `parent` is the state of the space it is placed in.
     void visit(Renderer& renderer, const DrawState& parent = {});
+    /// Whether the children are cut off at the content's bounds.
+    bool clipsChildren() const { return clipsChildren_; }
 
 protected:
     /// The node's own picture, in its own space and final colour.

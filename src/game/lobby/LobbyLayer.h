@@ -43,6 +43,9 @@ public:
     void popAdvertisement() {}
 
     BigMapBar* getMap() const { return backMap_; }
+    /// How far the map is dragged from its rest, and how far it may be.
+    Vec2 getScrollOffset() const { return scrollOffset_; }
+    Rect scrollRange() const;
     FlagShow* getCurFlag() const { return curFlag_; }
 
     // The drag does not pin the map to the finger: moves set a velocity, which dies away after the release.
@@ -77,8 +80,6 @@ private:
 
     /// Follows the finger, then coasts to a stop.
     void coastMap(float dt);
-    /// The values that `scrollOffset_` may take.
-    Rect scrollRange() const;
     void scrollToFlag(const FlagShow& flag);
     /// Ends the drag and the coasting, and brings the flag into view.
     void stopMapAt(const FlagShow& flag);

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/NineSlice.h"
+#include "engine/ui/ScrollView.h"
+#include "pilot/LayoutCheck.h"
+#include "support/EngineTest.h"
+
+namespace lanehold {
+namespace {
+
+/// A 960 x 640 window with pictures and texts placed by hand, and the check's report on it.
+class LayoutCheckTest : public EngineTest {
+protected:
+    static constexpr Color4 kOpaqueRed{255, 0, 0, 255};
+
+    LayoutCheckTest() {
+        useBakedResources();
+        writePicture("box.png", 100, 100, kOpaqueRed);
+        // Red on its left 70 columns, clear to the right of them.
+        std::vector<Color4> pixels(100 * 100, Color4{0, 0, 0, 0});
+        for (std::size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+            if (pixel % 100 < 70) pixels[pixel] = kOpaqueRed;
+        }
+        writePicture("margin.png", 100, 100, pixels);
+    }
+
+    Sprite* box(Vec2 at, Node* parent = nullptr, const char* picture = "box.png") {
+        Sprite* sprite = Sprite::createWithFile(picture);
+        sprite->setPosition(at);
+        (parent ? parent : &scene())->addChild(sprite);
+        return sprite;
+    }
+
+    BitmapLabel* text(std::string_view words, Vec2 at, Node* parent, BitmapLabel::Style style = {}) {
+        BitmapLabel* label = BitmapLabel::create({}, "fonts/text.fnt");
+        label->setStyle(style);
+        label->setString(words);
+        label->setPosition(at);
+        parent->addChild(label);
+        return label;
+    }
+
+    NineSlice* panel(Vec2 at, Size size) {
+        NineSlice* slices = NineSlice::create(SpriteFrame::createWithFile("box.png"));
+        slices->setContentSize(size);
+        slices->setPosition(at);
+        scene().addChild(slices);
+        return slices;
+    }
+
+    /// The report's lines, the count last.
+    std::vector<std::string> check() {
+        char* report = nullptr;
+        std::size_t size = 0;
+        std::FILE* out = open_memstream(&report, &size);
+        LayoutCheck check(out, "960x640");
+        check.inspect("test", scene());
+        std::fprintf(out, "problems=%d\n", check.problems());
+        std::fclose(out);
+        std::vector<std::string> lines;
+        std::istringstream stream(std::string(report, size));
+        std::free(report);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(LayoutCheckTest, FindsTextWiderThanItsBox) {
+    NineSlice* narrow = panel({480, 320}, {160, 60});
+    text("A caption far too long for its panel", {80, 30}, narrow);
+    NineSlice* roomy = panel({480, 120}, {600, 60});
+    text("Fits well", {300, 30}, roomy);
+    // Above its panel, not in it: a caption may hang out of a panel whose box does not hold its middle.
+    text("Above the panel", {300, 90}, roomy);
+    // Shrunk to its width: it fits.
+    text("A caption far too long for its width", {300, 500}, &scene(), {.fitWidth = 200});
+    // Set without breaking it at its width: it does not.
+    BitmapLabel* unbroken = text({}, {300, 400}, &scene(), {.wrapWidth = 200});
+    unbroken->setUnwrappedString("A caption far too long for its width");
+
+    EXPECT_THAT(check(), ElementsAre(HasSubstr("960x640 test NineSlice:0/BitmapLabel:0: text \"A caption far too long f"
+                                               "...\" overflows its NineSlice by "),
+                                     HasSubstr("960x640 test BitmapLabel:3: text \"A caption far too long f...\" is "),
+                                     "problems=2"));
+}
+
+TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
+    box({940, 300});   // partly beyond the right edge
+    box({480, -200});  // wholly below the window: waiting to slide in
+    box({480, 620})->setVisible(false);
+    box({20, 620})->setOpacity(0);
+    Sprite* backdrop = box({480, 320});  // wider than the window on both sides
+    backdrop->setScale(12);
+    box({480, 46});  // a bar that runs a few points past the bottom, so that no sliver shows below it
+    box({920, 500}, nullptr, "margin.png");  // only its clear margin lies beyond the right edge
+    // A button's picture must show whole, however little of it the edge takes.
+    MenuItem* button = MenuItem::create(Sprite::createWithFile("box.png"));
+    button->setPosition(300, 46);
+    scene().addChild(button);
+
+    // A list that scrolls across: it cuts its cells at its ends while it can still scroll there, and never across.
+    ScrollView* list = ScrollView::create({300, 100}, ScrollDirection::Horizontal);
+    list->setPosition(100, 400);
+    list->setScrolledSize({1000, 100});
+    scene().addChild(list);
+    box({30, 50}, list->getContainer());   // cut at the left, where the list has no more to show
+    box({290, 50}, list->getContainer());  // cut at the right, which scrolls into view
+    box({150, 90}, list->getContainer());  // cut at the top
+    // A flat fill loses nothing to an edge.
+    ColorLayer* shade = ColorLayer::create({0, 0, 0, 128}, {960, 100});
+    shade->setPosition(0, -20);
+    scene().addChild(shade);
+
+    const std::vector<std::string> lines = check();
+    EXPECT_THAT(lines, ElementsAre("960x640 test Sprite:0: picture cut by the window by 30 at the right",
+                                   HasSubstr("MenuItem:7/Sprite:0: picture cut by the window by 4 at the bottom"),
+                                   HasSubstr("ScrollView:8/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
+                                   HasSubstr("ScrollView:8/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
+                                   "problems=4"));
+}
+
+}  // namespace
+}  // namespace lanehold
