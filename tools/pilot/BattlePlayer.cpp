@@ -105,7 +105,8 @@ bool BattlePlayer::isOver() {
 }
 
 void BattlePlayer::takeTurn() {
-    const bool wasHeldUp = readTalk() || followPointer() || makeSelection() || answerSlotMachine();
+    const bool wasHeldUp =
+        commander_.isHandReady() ? readTalk() || followPointer() || makeSelection() || answerSlotMachine() : isHeldUp();
     if (!wasHeldUp && battle().isInGame()) {
         mostUnitsAlive_ = std::max(mostUnitsAlive_, countUnitsAlive());
         notify(watcher_, Moment::Fight);
@@ -161,6 +162,11 @@ BattleReport BattlePlayer::report() const {
     return report;
 }
 
+bool BattlePlayer::isHeldUp() {
+    return shownScreen<TalkScreen>() || shownScreen<NewGuide>() || shownScreen<skillGuide>() ||
+           shownScreen<shoudongxuanze>() || shownScreen<GamblingMachine>();
+}
+
 bool BattlePlayer::readTalk() {
     const TalkScreen* talk = shownScreen<TalkScreen>();
     if (!talk) return false;
@@ -169,6 +175,7 @@ bool BattlePlayer::readTalk() {
     pilot_.run(kReadingSeconds);
     notify(watcher_, dynamic_cast<const TalkLayer*>(talk) ? Moment::Talk : Moment::Tutorial);
     pilot_.tap(Rect::at({}, winSize()).center());
+    commander_.noteTouch();
     return true;
 }
 
@@ -180,6 +187,7 @@ bool BattlePlayer::followPointer() {
     notify(watcher_, Moment::Tutorial);
     const Vec2 point = (circle ? circle->getOpening() : box->getOpening()).center();
     pilot_.drag(point, point, kTutorialHoldSeconds);
+    commander_.noteTouch();
     return true;
 }
 
@@ -194,6 +202,7 @@ bool BattlePlayer::makeSelection() {
     }
     notify(watcher_, Moment::Selection);
     tapButton(pilot_, "onClickContinue", window);
+    commander_.noteTouch();
     return true;
 }
 
@@ -205,6 +214,7 @@ bool BattlePlayer::answerSlotMachine() {
     notify(watcher_, Moment::SlotMachine);
     const bool spins = tactics_.fights && LevelScene::shared()->getDiamond() >= kSpinsInPurse * machine->getSpinPrice();
     tapButton(pilot_, spins ? "onClickStart" : "onClickX", machine);
+    commander_.noteTouch();
     pilot_.runUntil([machine] { return !machine->isVisible(); }, kResultSeconds);
     return true;
 }

@@ -26,7 +26,7 @@ struct BattleReport {
 };
 
 /// Plays one battle by touches, at a person's pace: it follows the tutorials, reads the talks, makes the selection and
-/// answers the slot machine, and leaves the fighting to a `Commander`.
+/// answers the slot machine, and leaves the fighting to a `Commander`. A slow hand answers these at its own pace too.
 class BattlePlayer {
 public:
     /// A battle that has no result after so many seconds of fighting is given up.
@@ -51,6 +51,8 @@ public:
     static bool isOver();
 
 private:
+    /// Whether a talk, a pointer or a window waits for an answer.
+    static bool isHeldUp();
     bool readTalk();
     bool followPointer();
     bool makeSelection();

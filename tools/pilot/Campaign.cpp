@@ -187,8 +187,9 @@ Tactics Campaign::handicap(Tactics tactics) const {
 
 std::optional<BattleReport> Campaign::playBattle(int stage, const Tactics& tactics) {
     constexpr unsigned kBattlesPerSeed = 1000;
-    return BattlePlayer(pilot_, handicap(tactics), options_.watcher, options_.seed * kBattlesPerSeed + battles_++)
-        .play(stage);
+    Tactics played = handicap(tactics);
+    played.secondsPerTouch = options_.secondsPerTouch;
+    return BattlePlayer(pilot_, played, options_.watcher, options_.seed * kBattlesPerSeed + battles_++).play(stage);
 }
 
 bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out) {
@@ -210,7 +211,8 @@ bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, 
     return sound && (isHandicapped || campaign.getStagesWon() == std::ssize(kRoute));
 }
 
-bool runBattle(const PilotSettings& settings, int stage, bool forStars, unsigned seed, std::FILE* out) {
+bool runBattle(const PilotSettings& settings, int stage, bool forStars, const CampaignOptions& options,
+               std::FILE* out) {
     Pilot pilot(settings);
     if (!goToLobby(pilot)) return false;
 
@@ -221,8 +223,9 @@ bool runBattle(const PilotSettings& settings, int stage, bool forStars, unsigned
         nextLineAt += kTraceSeconds;
         std::fprintf(out, "%3.0fs  %s\n", static_cast<double>(seconds), sketchLane().c_str());
     };
-    const Tactics tactics = forStars ? Tactics::forStars(stage) : Tactics::plain(stage);
-    const std::optional<BattleReport> report = BattlePlayer(pilot, tactics, trace, seed).play(stage);
+    Tactics tactics = forStars ? Tactics::forStars(stage) : Tactics::plain(stage);
+    tactics.secondsPerTouch = options.secondsPerTouch;
+    const std::optional<BattleReport> report = BattlePlayer(pilot, tactics, trace, options.seed).play(stage);
     if (!isSound(report.has_value())) return false;
 
     const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();

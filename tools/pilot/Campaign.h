@@ -18,6 +18,8 @@ struct CampaignOptions {
     std::string onlyType = {};
     /// Varies the player's pace.
     unsigned seed = 0;
+    /// A slow player's hand in battle (`Tactics::secondsPerTouch`). 0: a quick one.
+    float secondsPerTouch = 0;
     /// Ends the campaign in the lobby before this stage, which leaves a save to try it from. 0: never.
     int stopBefore = 0;
     Watcher watcher = {};
@@ -60,7 +62,8 @@ private:
 /// The `campaign` command. False for a stuck game or a failed assertion, and for a loss without a handicap.
 bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);
 /// The `battle` command, for balancing: one stage from the settings' save, with a sketch of the lane every few seconds.
-bool runBattle(const PilotSettings& settings, int stage, bool forStars, unsigned seed, std::FILE* out);
+/// Of the options it takes the seed and the hand.
+bool runBattle(const PilotSettings& settings, int stage, bool forStars, const CampaignOptions& options, std::FILE* out);
 /// `campaign --idle`: each stage in a process of its own, from the save that the plain run had before it, by a player
 /// who does not fight. False when that wins any stage but the first. The calling process must not have flown a pilot.
 bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);

@@ -125,12 +125,41 @@ Commander::Commander(Pilot& pilot, Tactics tactics, Watcher watcher)
     : pilot_(pilot), tactics_(std::move(tactics)), watcher_(std::move(watcher)) {}
 
 void Commander::act() {
+    if (!isHandReady()) return;
     readLines();
     for (const auto deed :
          {&Commander::playCard, &Commander::spendSap, &Commander::workBuildings, &Commander::castHeroSkill,
           &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
         if ((this->*deed)()) return;
     }
+}
+
+// The hand
+
+bool Commander::isHandReady() const {
+    if (tactics_.secondsPerTouch <= 0 || !lastTouchFrame_) return true;
+    return static_cast<float>(Director::shared().frameCount() - *lastTouchFrame_) * Pilot::kFrameTime >=
+           tactics_.secondsPerTouch;
+}
+
+void Commander::noteTouch() {
+    lastTouchFrame_ = Director::shared().frameCount();
+}
+
+void Commander::rest() {
+    while (!isHandReady()) pilot_.step();
+}
+
+void Commander::tap(Vec2 point) {
+    rest();
+    pilot_.tap(point);
+    noteTouch();
+}
+
+void Commander::drag(Vec2 from, Vec2 to, float seconds) {
+    rest();
+    pilot_.drag(from, to, seconds);
+    noteTouch();
 }
 
 // Reading the lane
@@ -166,7 +195,7 @@ bool Commander::playCard() {
         const Vec2 point = belt.convertToWorldSpace(card->getPosition());
         const bool wanted = isInArray(tactics_.soldiers, type) || belt.getCardNum() >= TransmitBelt::kCapacity;
         if (!wanted || !isOnScreen(point)) continue;
-        pilot_.tap(point);
+        tap(point);
         ++summons_;
         return true;
     }
@@ -205,7 +234,7 @@ bool Commander::spendSap() {
     }
     if (!summon || !MonsterBar::shared()->isComplete(summon->slot)) return false;
     if (summons_ >= tactics_.mostSummons || sapSpent_ + summon->price > tactics_.mostSap) return false;
-    pilot_.tap(MonsterBar::shared()->getSlotPos(summon->slot));
+    tap(MonsterBar::shared()->getSlotPos(summon->slot));
     sapSpentOn_[summon->type] += summon->price;
     sapSpent_ += summon->price;
     ++summons_;
@@ -214,7 +243,7 @@ bool Commander::spendSap() {
 
 void Commander::build(const std::string& kind, Vec2 spot) {
     lookAt(spot.x);
-    pilot_.tap(lane().convertToWorldSpace(spot));
+    tap(lane().convertToWorldSpace(spot));
     BuildSelectRing* ring = BuildSelectRing::shared();
     if (!ring->isVisible()) return;
 
@@ -222,8 +251,8 @@ void Commander::build(const std::string& kind, Vec2 spot) {
     notify(watcher_, Moment::Ring);
     const Button* offer = findButton(kRingHandlers.at(ConfigManager::shared()->getTrapIdx(kind) - 1), ring);
     if (!offer || !battle().isInGame()) return;
-    pilot_.tap(centreOf(*offer));
-    pilot_.tap(centreOf(*offer));
+    tap(centreOf(*offer));
+    tap(centreOf(*offer));
     pilot_.runUntil([ring] { return !ring->isVisible(); }, 1);
     if (findFreeSpot() == spot) return;
     ++nextBuild_;
@@ -231,12 +260,13 @@ void Commander::build(const std::string& kind, Vec2 spot) {
 }
 
 bool Commander::pickUpDrop() {
+    if (tactics_.secondsPerTouch > 0) return false;
     for (Node* child : lane().getChildren()) {
         const auto* drop = dynamic_cast<DropOutGoods*>(child);
         if (!drop || !drop->getCanTouch() || drop->getScale() != 1) continue;
         const Vec2 point = lane().convertToWorldSpace(drop->getTouchBox().center());
         if (!isOnScreen(point)) continue;
-        pilot_.tap(point);
+        tap(point);
         return true;
     }
     return false;
@@ -273,7 +303,7 @@ bool Commander::sweepWithFire(Trap& building) {
     if (!tapBuilding(building)) return false;
 
     lookAt(thickest);
-    pilot_.drag({screenX(thickest + kTile / 2), kAimY}, {screenX(thickest - kTile / 2), kAimY}, kFireSweepSeconds);
+    drag({screenX(thickest + kTile / 2), kAimY}, {screenX(thickest - kTile / 2), kAimY}, kFireSweepSeconds);
     return true;
 }
 
@@ -283,7 +313,7 @@ bool Commander::barTheWay(Trap& building) {
     if (!isClosing || !tapBuilding(building)) return false;
 
     lookAt(leader);
-    pilot_.tap({screenX(leader - kTile / 2), kAimY});
+    tap({screenX(leader - kTile / 2), kAimY});
     return true;
 }
 
@@ -301,10 +331,10 @@ bool Commander::tapBuilding(Trap& building) {
     const InGameTowerIcon* icon = battle().findTowerIcon(building.getID());
     if (icon && icon->isLocked()) return false;
     if (icon && isOnScreen(centreOf(*icon))) {
-        pilot_.tap(centreOf(*icon));
+        tap(centreOf(*icon));
     } else if (const std::optional<Vec2> point = findTouchPoint(building)) {
         lookAt(building.getPositionX());
-        pilot_.tap(building.convertToWorldSpace(*point));
+        tap(building.convertToWorldSpace(*point));
     } else {
         return false;
     }
@@ -328,7 +358,7 @@ bool Commander::castHeroSkill() {
             hasUse = hasWoundedFriendAhead(*hero, heal->distance * kTile);
         const Button* button = hasUse ? findButton(kSkillHandlers.at(slot), &battle()) : nullptr;
         if (!button) continue;
-        pilot_.tap(centreOf(*button));
+        tap(centreOf(*button));
         pilot_.run(0.5f);
         return true;
     }
@@ -350,7 +380,7 @@ bool Commander::steerHero() {
     const Button* button = findButton(distance > 0 ? "btnRightSelector" : "btnLeftSelector", &battle());
     if (!button) return false;
     const float seconds = std::abs(distance) / (hero->getConfig()->walkSpeed * kTile);
-    pilot_.drag(centreOf(*button), centreOf(*button), std::min(seconds, kLongestHeroWalk));
+    drag(centreOf(*button), centreOf(*button), std::min(seconds, kLongestHeroWalk));
     return true;
 }
 
@@ -365,7 +395,7 @@ bool Commander::lookAt(float laneX) {
     const float travel = static_cast<float>(lane().getMaxLength()) - width;
     const float wanted = std::clamp(laneX - width / 2, 0.0f, travel);
     if (std::abs(wanted + lane().getPositionX()) < kCentralShare * width / 2) return false;
-    pilot_.tap(HUD::shared()->getRadarPoint(wanted / travel));
+    tap(HUD::shared()->getRadarPoint(wanted / travel));
     return true;
 }
 

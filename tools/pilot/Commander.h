@@ -21,8 +21,12 @@ class Commander {
 public:
     Commander(Pilot& pilot, Tactics tactics, Watcher watcher = {});
 
-    /// Does what is most pressing, if anything is. Only while the battle runs.
+    /// Does what is most pressing, if anything is. Only while the battle runs, and while the hand is ready.
     void act();
+    /// False while a slow hand rests from its last touch.
+    bool isHandReady() const;
+    /// Counts a touch made for the commander by whoever answers what holds the battle up.
+    void noteTouch();
 
 private:
     /// The living units, by lane x, as of the start of this turn.
@@ -60,6 +64,10 @@ private:
     std::optional<Summon> chooseSummon() const;
     void build(const std::string& kind, Vec2 spot);
     bool tapBuilding(Trap& building);
+    // Every touch of the fight goes through these, so that a slow hand rests before each.
+    void tap(Vec2 point);
+    void drag(Vec2 from, Vec2 to, float seconds);
+    void rest();
     /// Taps the radar unless that part of the lane is well in view.
     bool lookAt(float laneX);
 
@@ -71,6 +79,7 @@ private:
     int sapSpent_ = 0;
     int summons_ = 0;
     std::size_t nextBuild_ = 0;
+    std::optional<unsigned long> lastTouchFrame_;
 };
 
 }  // namespace lanehold

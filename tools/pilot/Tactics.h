@@ -26,6 +26,8 @@ struct Tactics {
     int mostSap = std::numeric_limits<int>::max();
     /// False only answers what holds the battle up.
     bool fights = true;
+    /// A slow hand: at most one touch in so many seconds of play, and drops left lying. 0: a quick hand.
+    float secondsPerTouch = 0;
 };
 
 /// The row of a soldier or a building in the level-up screen.

@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
 
     CampaignOptions options;
     bool idle = false;
+    const auto addPace = [&options](CLI::App* command) {
+        command->add_option("--pace", options.secondsPerTouch, "Play with a slow hand: a touch at most so often")
+            ->type_name("SECONDS")
+            ->check(CLI::NonNegativeNumber);
+    };
     CLI::App* campaign = command("campaign", "Play every stage from a new profile", [&](std::FILE* out) {
         return (idle ? runIdleCampaign : runCampaign)(settings, options, out);
     });
@@ -69,14 +74,16 @@ int main(int argc, char** argv) {
     campaign->add_option("--seed", options.seed, "Vary the player's pace");
     campaign->add_option("--stop-before", options.stopBefore, "Leave the save as it is before this stage")
         ->type_name("STAGE");
+    addPace(campaign);
 
     int stage = 0;
     bool forStars = false;
     CLI::App* battle = command("battle", "Play one stage from the save and sketch its course",
-                               [&](std::FILE* out) { return runBattle(settings, stage, forStars, options.seed, out); });
+                               [&](std::FILE* out) { return runBattle(settings, stage, forStars, options, out); });
     battle->add_option("stage", stage)->required();
     battle->add_flag("--for-stars", forStars, "Play for the star conditions");
     battle->add_option("--seed", options.seed, "Vary the player's pace");
+    addPace(battle);
 
     std::string folder;
     command("shots", "Save a picture of every screen on the way through the campaign",
