@@ -74,11 +74,12 @@ void BigMapBar::keepRegionNamesInView() {
         const float east =
             i + 1 < kRegionCount && regionNames_[i + 1] ? (regionNameHomes_[i] + regionNameHomes_[i + 1]) / 2 : 1e9f;
         const Node& space = *name->getParent();
-        const float left = space.convertToNodeSpace({kRegionNameMargin, 0}).x;
-        const float right = space.convertToNodeSpace({winSize().width - kRegionNameMargin, 0}).x;
+        const float left = std::max(west, space.convertToNodeSpace({kRegionNameMargin, 0}).x);
+        const float right = std::min(east, space.convertToNodeSpace({winSize().width - kRegionNameMargin, 0}).x);
         const float half = name->getContentSize().width * name->getScaleX() / 2;
-        const float inView = std::clamp(regionNameHomes_[i], left + half, std::max(left + half, right - half));
-        name->setPositionX(std::clamp(inView, west + half, std::max(west + half, east - half)));
+        // Where too little of its stretch is in view, the name waits unseen rather than be cut.
+        name->setVisible(right - left >= 2 * half);
+        if (name->isVisible()) name->setPositionX(std::clamp(regionNameHomes_[i], left + half, right - half));
     }
 }
 

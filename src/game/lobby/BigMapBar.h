@@ -31,8 +31,8 @@ public:
 
     /// How wide a stretch of the map can be scrolled into view.
     float getScrollWidth() const;
-    /// Slides each region's name along its own stretch of the map, so that it stays whole on the screen while that
-    /// stretch is in view.
+    /// Slides each region's name along its own stretch of the map, so that it stays whole on the screen while enough of
+    /// that stretch is in view, and hides it while too little is.
     void keepRegionNamesInView();
     static constexpr std::size_t kRegionCount = 4;
     /// West to east; null where the layout has none.

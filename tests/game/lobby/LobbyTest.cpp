@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -313,8 +314,9 @@ TEST_P(LobbyAtWidth, TheUpgradeTipHidesNothingOfTheMap) {
     }
 }
 
-// Wherever the map rests or is dragged to, the name of the region of the current flag stands whole on the screen.
-TEST_P(LobbyAtWidth, TheNameOfTheRegionInViewIsNeverCut) {
+// Wherever the map rests or is dragged to, no region's name is cut by the screen's edge, and the current flag's region
+// shows its name.
+TEST_P(LobbyAtWidth, NoRegionsNameIsCutAndTheCurrentOneShows) {
     ASSERT_TRUE(arrive(0));
     const auto& names = lobby().getMap()->getRegionNames();
     ASSERT_TRUE(std::all_of(names.begin(), names.end(), [](const Node* name) { return name != nullptr; }));
@@ -323,16 +325,24 @@ TEST_P(LobbyAtWidth, TheNameOfTheRegionInViewIsNeverCut) {
         const Rect box = boxOf(*name);
         return screen.contains(box.origin()) && screen.contains({box.maxX(), box.maxY()});
     };
+    const auto expectNoneCut = [&](const std::string& where) {
+        for (const Node* name : names) {
+            if (name->isVisible() && boxOf(*name).intersects(screen)) {
+                EXPECT_TRUE(isWhole(name)) << where;
+            }
+        }
+    };
     for (int won = 0; won < 20; ++won) {
         winStages(won);
         lobby().initLabel(false);
         pilot.run(0.1f);
-        EXPECT_TRUE(isWhole(names.at(static_cast<std::size_t>(won / 5)))) << won << " won";
+        const Node* current = names.at(static_cast<std::size_t>(won / 5));
+        EXPECT_TRUE(current->isVisible() && isWhole(current)) << won << " won";
+        expectNoneCut(std::to_string(won) + " won");
     }
     for (int swipes = 0; swipes < 12; ++swipes) {
         swipe(300);
-        const std::size_t shown = static_cast<std::size_t>(std::count_if(names.begin(), names.end(), isWhole));
-        EXPECT_GE(shown, 1u) << "after " << swipes << " swipes";
+        expectNoneCut("after " + std::to_string(swipes) + " swipes");
     }
 }
 
