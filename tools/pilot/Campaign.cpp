@@ -23,6 +23,7 @@
 #include "game/upgrades/UpgradeLine.h"
 #include "pilot/Navigation.h"
 #include "pilot/Shopper.h"
+#include "pilot/Standstill.h"
 #include "platform/TemporaryFolder.h"
 
 namespace lanehold {
@@ -84,6 +85,12 @@ std::string sketchLane() {
         numbers += formatText("  %2d units, camp %3d%%", count, camp ? camp->getCurHealthPer() : 0);
     }
     return sketch + numbers;
+}
+
+/// 0 for a side without a camp, which then never falls.
+int campHealth(TeamType team) {
+    const Trap* camp = RoadLevelLayer::shared()->getRoad()->getStronghold(team);
+    return camp ? camp->getHealth() : 0;
 }
 
 bool isSound(bool gameWentOn) {
@@ -206,11 +213,16 @@ bool runBattle(const PilotSettings& settings, int stage, bool forStars, const Ca
     if (!goToLobby(pilot)) return false;
 
     float nextLineAt = 0;
+    StandstillWatch standstill;
+    bool hasStoodStill = false;
     const auto trace = [&](Moment moment) {
         const float seconds = RoadLevelLayer::shared()->getLevelBattleTime();
         if (moment != Moment::Fight || seconds < nextLineAt) return;
         nextLineAt += kTraceSeconds;
-        std::fprintf(out, "%3.0fs  %s\n", static_cast<double>(seconds), sketchLane().c_str());
+        const bool isStill = standstill.observe(seconds, campHealth(TT_Player), campHealth(TT_Enemy));
+        hasStoodStill |= isStill;
+        std::fprintf(out, "%3.0fs  %s%s\n", static_cast<double>(seconds), sketchLane().c_str(),
+                     isStill ? "  standstill" : "");
     };
     Tactics tactics = forStars ? Tactics::forStars(stage) : Tactics::plain(stage);
     tactics.secondsPerTouch = options.secondsPerTouch;
@@ -220,8 +232,8 @@ bool runBattle(const PilotSettings& settings, int stage, bool forStars, const Ca
     const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();
     printHeading(out);
     printRow(out, stage, "1", *report);
-    std::fprintf(out, "won=%d stars=%d progress=%d,%d,%d\n", report->won, report->stars, stars.getCurProgress(0),
-                 stars.getCurProgress(1), stars.getCurProgress(2));
+    std::fprintf(out, "won=%d stars=%d progress=%d,%d,%d standstill=%d\n", report->won, report->stars,
+                 stars.getCurProgress(0), stars.getCurProgress(1), stars.getCurProgress(2), hasStoodStill);
     return true;
 }
 
