@@ -11,7 +11,7 @@ local function display(size, options)
     options = options or {}
     return {
         face = DISPLAY, size = size, bold = size * 0.045, outline = math.max(2, size * 0.085), shadow = size * 0.05,
-        ink = INK, characters = options.characters or PROSE, battle = options.battle,
+        ink = INK, characters = options.characters or PROSE, battle = options.battle, lineHeight = options.lineHeight,
     }
 end
 
@@ -32,7 +32,8 @@ return {
     ["DFPHAIBAOW12-GB"] = display(30),
     huakang = display(36),
     big = display(96, { characters = ASCII }),
-    detourDork = display(26, { characters = ASCII }),
+    -- The level on a card. It hangs from the card's top edge, so its line leaves room above the digits for the card's rim.
+    detourDork = display(26, { characters = ASCII, lineHeight = 44 }),
     trapLevel = display(20, { characters = ASCII }),
     num02 = display(32, { characters = ASCII }),
     floatNum = display(26, { characters = ASCII, battle = true }),

@@ -32,7 +32,8 @@ end
 
 local names = {}
 for i, region in ipairs(REGIONS) do
-    names[i] = kit.ribbon { text = region[1], width = 340, scale = 0.72, at = place(region[2], 122) }
+    -- The map slides each name along its region, so that the name of a region in view is never cut by the screen's edge.
+    names[i] = kit.ribbon { member = "regionName:" .. (i - 1), text = region[1], width = 340, scale = 0.72, at = place(region[2], 122) }
 end
 
 return { class = "BigMapBar", size = { 960, HEIGHT }, anchor = { 0.5, 0 },

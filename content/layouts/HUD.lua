@@ -14,13 +14,13 @@ local function campHealth(side, outward)
     }
 end
 
-local function goal(side, x, color)
+local function goal(side, x, y, color)
     return {
-        kit.sprite { art = "winKill", member = side .. "GoalIcon", at = { x, GOAL_ROW }, visible = false,
+        kit.sprite { art = "winKill", member = side .. "GoalIcon", at = { x, y }, visible = false,
             kit.pill { size = { 116, 36 }, anchor = { 0, 0.5 }, at = { 16, "50%" }, z = -1 },
         },
         kit.heading {
-            member = side .. "GoalLabel", color = color, fontSize = 30, fit = 78, at = { x + 62, GOAL_ROW }, visible = false,
+            member = side .. "GoalLabel", color = color, fontSize = 30, fit = 78, at = { x + 62, y }, visible = false,
         },
     }
 end
@@ -43,8 +43,9 @@ return { class = "HUD", size = { 960, 100 },
     kit.icon { icon = "clock", at = { 30, ROW - 3 }, scale = 1.1 },
     kit.heading { member = "timeLabel", fontSize = 32, fit = 80, anchor = { 0, 0.5 }, at = { 53, ROW - 3 }, visible = false },
     kit.sprite { art = "endlessBattle", member = "battleIcon", anchor = { 0, 0.5 }, at = { 6, ROW - 3 } },
-    goal("our", 30, "#d6f59a"),
-    goal("enemy", 780, "#ffab96"),
+    -- Both goals hang at the left end, so that the tower icons' row can run on past its fifth place on the right.
+    goal("our", 30, GOAL_ROW, "#d6f59a"),
+    goal("enemy", 30, GOAL_ROW - 42, "#ffab96"),
 
     kit.sprite { art = "gemPlate", member = "diamondBkg", at = { 858, ROW - 1 },
         kit.icon { icon = "gem", member = "diamondIcon", at = { 13, "50%" }, scale = 0.8 },

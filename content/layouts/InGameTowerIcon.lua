@@ -1,5 +1,5 @@
 -- A trap's button. The root is its hit box. The battle slides the first five into the row below the strip; the rest
--- stay where the root stands: left of the row and a little lower, clear of the goal, the clock and the stars.
+-- stay where the root stands: one more place at the row's right end, clear of the camps, the goals and the stars.
 local kit = include "battleKit"
 
 local X, Y = 62, 58
@@ -12,7 +12,7 @@ end
 -- trap is charged, and is over before the finger reaches the lane, so it never reads as a trap held for aiming.
 local NOD = 0.5
 
-return { class = "InGameTowerIcon", at = { "50%-350", 450 }, size = { 124, 116 }, scale = 0.8,
+return { class = "InGameTowerIcon", at = { "50%+250", 500 }, size = { 124, 116 }, scale = 0.8,
     kit.sprite { art = "towerHalo", id = "halo", at = { X, Y }, opacity = 0 },
     kit.sprite { art = "slotTile", id = "face", at = { X, Y } },
     kit.sprite { art = "skillLock", member = "lightPick", id = "face", at = { X, Y } },

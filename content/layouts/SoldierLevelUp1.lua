@@ -107,7 +107,6 @@ return { class = "SoldierLvUpLayer",
             kit.ink { member = "m_pRightCoolDown", color = kit.FADED, fontSize = 25, anchor = { 0, 0.5 }, at = { 206, 78 }, fit = 290 },
 
             kit.ribbon { label = "m_pSelName", width = 400, at = { 480, 586 } },
-            kit.counter { icon = "gem", label = "m_pDiamondNum", at = { 790, 590 } },
             Menu {
                 arrow("onUpArrowClick", 540, 0),
                 arrow("onDownArrowClick", 72, 180),
@@ -121,6 +120,9 @@ return { class = "SoldierLvUpLayer",
             },
         },
     },
+
+    -- Over the lobby's own gem counter, exactly, so that the frame never half hides it at any width.
+    kit.counter { icon = "gem", label = "m_pDiamondNum", width = 150, at = { 104, "100%-40" } },
 
     timelines = {
         show = kit.popIn { calls = { { 0, "sound:ui_open" } } },

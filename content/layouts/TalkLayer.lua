@@ -2,6 +2,8 @@
 local kit = include "talkKit"
 
 local FRAME_Y, SPEAKER_Y = 96, 140
+-- Above the summon bar at its widest and the hero's pad.
+local FLOOR_TOP = 150
 
 -- `outward` is -1 on the left and 1 on the right.
 local function speaker(side, outward, children)
@@ -15,8 +17,12 @@ end
 local emote = { scale = { { 0, 0 }, { 0.3, 1, "backOut" } } }
 
 return { class = "TalkLayer",
-    -- The shade hangs on the first speaker, so that it too stays hidden while the camera pans.
-    speaker("left", -1, { kit.shade { opacity = 110, size = { 2000, 1000 }, at = { -500, -200 }, z = -1 } }),
+    -- The shade hangs on the first speaker, so that it too stays hidden while the camera pans. Below the frame it deepens
+    -- into a floor as wide as the window that covers the summon bar and the hero's pad whole, at every width.
+    speaker("left", -1, {
+        kit.shade { opacity = 110, size = { 2000, 1000 }, at = { -500, -200 }, z = -1 },
+        kit.shade { id = "floor", opacity = 255, size = { 2000, FLOOR_TOP + 10 }, at = { -500, -SPEAKER_Y - 10 }, z = -1 },
+    }),
     speaker("right", 1),
     kit.talkSprite { member = "picView", at = { "50%", 390 } },
     kit.talkSprite { art = "bubble", member = "talkFrame", at = { "50%", FRAME_Y } },

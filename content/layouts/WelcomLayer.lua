@@ -4,7 +4,13 @@ local kit = include "kit"
 local IDLE = 12
 
 local function art(name, fields) return Sprite(with({ id = name, picture = "title/" .. name .. ".png" }, fields)) end
-local function figure(name, x, y) return art(name, { anchor = { 0.5, 0 }, at = { x, y } }) end
+-- A band of figures keeps its share of the width, so that the narrowest window still shows every one of them whole. The
+-- band sways in a node of its own: a timeline's scale would undo the picture's.
+local function figure(name, x, y)
+    return Node { id = name, size = { "100%", 0 }, at = { x, y },
+        art(name, { id = false, anchor = { 0.5, 0 }, cover = { "43.75%", 1 } }),
+    }
+end
 
 local idle = {
     length = IDLE, loop = true,
@@ -47,8 +53,8 @@ return { class = "WelcomeLayer",
     art("clouds", { at = { "50%", 480 } }),
     smoke,
     Sprite { member = "bgSp", picture = "title/land.png", at = kit.CENTRE },
-    figure("defenders", "50%-262", 96),
-    figure("invaders", "50%+268", 96),
+    figure("defenders", "29.5%", 96),
+    figure("invaders", "70.9%", 96),
     drifting,
     art("logo", { at = { "50%", 478 } }),
     Menu { id = "menu", cascade = true,

@@ -1,6 +1,8 @@
 // What outlives a process. Each launch but a test's last runs in a child process.
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "game/battle/TouchQueue.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SavePlayerInfo.h"
+#include "game/upgrades/UpgradeCooldown.h"
+#include "game/upgrades/UpgradeLine.h"
 #include "object/VFileSystemEngine.h"
 #include "pilot/BattlePlayer.h"
 #include "pilot/Navigation.h"
@@ -78,6 +82,28 @@ TEST_F(Relaunch, AWinIsSafeAsSoonAsItsResultShows) {
     EXPECT_GT(LevelScene::shared()->getDiamond(), 0);
     EXPECT_GT(PlayerInfo::shared()->getLevelStarNum(1, 1), 0);
     EXPECT_TRUE(startStage(pilot, 2));
+}
+
+TEST_F(Relaunch, ASaveThatThePilotLeavesHoldsTimesOfTheRealClock) {
+    constexpr int kWait = 150;
+    const auto realSeconds = [] {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    };
+    const auto startAWaitAndQuit = [&] {
+        {
+            Pilot pilot({.saveFolder = saves.path()});
+            if (!goToLobby(pilot)) std::_Exit(EXIT_FAILURE);
+            upgradeCooldown::start(Tab_Soldiers, kWait);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(startAWaitAndQuit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+
+    Pilot pilot({.saveFolder = saves.path()});
+    ASSERT_TRUE(goToLobby(pilot));
+    EXPECT_NEAR(PlayerInfo::shared()->soldierUpgradeCoolTime.getValue(), realSeconds() + kWait, 5);
+    EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
 }
 
 TEST_F(Relaunch, ARecordedPlayRepeatsExactlyAndLeavesThePlayersOwnSaveAlone) {

@@ -12,13 +12,19 @@
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
+#include "game/combat/Trap.h"
 #include "game/config/MonsterConfig.h"
+#include "game/hud/HUD.h"
 #include "game/hud/HandySelectCell.h"
 #include "game/hud/MonsterBar.h"
 #include "game/hud/shoudongxuanze.h"
 #include "game/monsters/Monster.h"
+#include "game/profile/BattleLevelDataManager.h"
+#include "game/profile/PlayerBattleData.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/support/Sight.h"
 #include "game/upgrades/LockPayLayer.h"
+#include "pilot/BattlePlayer.h"
 #include "pilot/Navigation.h"
 #include "pilot/Pilot.h"
 #include "support/EngineTest.h"
@@ -64,19 +70,72 @@ protected:
 
 TEST_F(Selection, CellsFillTheSlotsUpToTheLimitAndCellsOrSlotsEmptyThem) {
     ASSERT_TRUE(open(20));
-    tapCells(traps(), {3, 1, 0, 2, 4});
+    tapCells(traps(), {3, 1, 2, 4, 5});
     tapCells(soldiers(), {5, 4, 3, 2, 1, 0});
-    EXPECT_THAT(traps().lineup.getChosen(), ElementsAre(3, 1, 0, 2));
+    EXPECT_THAT(traps().lineup.getChosen(), ElementsAre(3, 1, 2, 4));
     EXPECT_THAT(soldiers().lineup.getChosen(), ElementsAre(5, 4, 3, 2, 1));
 
     tapCells(traps(), {1});
     pilot.tap(centreOf(*traps().slots[0]));
     pilot.tap(centreOf(*traps().slots[3]));
     pilot.tap(centreOf(*soldiers().slots[1]));
-    EXPECT_THAT(battle().getRoadSeletedTraps(), ElementsAre("camp", "thumper"));
+    EXPECT_THAT(battle().getRoadSeletedTraps(), ElementsAre("thumper", "flame"));
     EXPECT_THAT(battle().getRoadSeletedSoldier(), ElementsAre("shell", "boar", "thorn", "stump"));
     EXPECT_EQ(countFilledSlots(traps()), 2);
     EXPECT_EQ(countFilledSlots(soldiers()), 4);
+}
+
+// The camp stands in every battle: chosen, it would only keep a building out.
+TEST_F(Selection, TheCampShowsItsLevelButTakesNoSlotEvenFromASavedChoice) {
+    ASSERT_TRUE(goToLobby(pilot, [] { winStages(20); }));
+    PlayerInfo& profile = *PlayerInfo::shared();
+    profile.findTrapRecord("camp")->level = 3;
+    profile.handTrapIdxs = {5, 0, 6, 7};
+    profile.roadSeletedTraps = {"stakes", "camp", "hive", "lodge"};
+    window().postLoaded();
+    EXPECT_THAT(profile.handTrapIdxs, ElementsAre(5, 6, 7));
+    EXPECT_THAT(profile.roadSeletedTraps, ElementsAre("stakes", "hive", "lodge"));
+
+    ASSERT_TRUE(startStage(pilot, kFirstStageWithAChoice));
+    ASSERT_TRUE(pilot.runUntil([] { return window().isVisible(); }, 5));
+    window().pushNewUnlockTraps({"camp"});
+    EXPECT_THAT(battle().getRoadSeletedTraps(), ElementsAre("stakes", "hive", "lodge"));
+    EXPECT_EQ(countFilledSlots(traps()), 3);
+    EXPECT_THAT(sight::texts(*traps().table->cellAtIndex(0)), ElementsAre("3"));
+    tapCells(traps(), {0});
+    EXPECT_FALSE(traps().lineup.isChosen(0));
+    tapCells(traps(), {4, 0});
+    tapCells(soldiers(), {0});
+    EXPECT_THAT(traps().lineup.getChosen(), ElementsAre(5, 6, 7, 4));
+
+    ASSERT_TRUE(tapButton(pilot, "onClickContinue"));
+    ASSERT_TRUE(pilot.runUntil([] { return battle().isInGame(); }, 5));
+    std::vector<std::string> built;
+    battle().getRoad()->forEachTrap([&](Trap* trap) {
+        if (trap->getTeamID() == TT_Player) built.push_back(trap->getUpgradeID());
+    });
+    EXPECT_THAT(built, testing::UnorderedElementsAre("stakes", "hive", "lodge", "flame"));
+}
+
+TEST_F(Selection, BehindTheChoiceTheBattleScreensShowTheirOwnBattleNotTheOneBefore) {
+    ASSERT_TRUE(goToLobby(pilot, [] { winStages(20); }));
+    ASSERT_TRUE(startStage(pilot, 9));
+    BattlePlayer player(pilot, Tactics::plain(9));
+    ASSERT_TRUE(player.fight(20));
+    ASSERT_TRUE(player.leave());
+
+    ASSERT_TRUE(startStage(pilot, 10));
+    ASSERT_TRUE(pilot.runUntil([] { return window().isVisible(); }, 5));
+    // The battle before ran on a clock towards a gathering; this one has neither, and one boss to fell.
+    EXPECT_THAT(sight::texts(*HUD::shared()),
+                testing::UnorderedElementsAre("0/1", std::to_string(LevelScene::shared()->getDiamond())));
+
+    const PlayerBattleData& sap = *BattleLevelDataManager::shared()->getPlayerBattleData();
+    MonsterBar& bar = *MonsterBar::shared();
+    EXPECT_THAT(sight::texts(bar),
+                ElementsAre(std::to_string(sap.getBattleRes()), "/" + std::to_string(sap.getBattleResLimit())));
+    for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot)
+        EXPECT_FALSE(bar.getSlot(slot).base->isVisible()) << "slot " << slot;
 }
 
 TEST_F(Selection, ADragScrollsWithoutChoosingAndAChoiceKeepsThePlace) {

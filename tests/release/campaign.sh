@@ -20,6 +20,7 @@ case $2 in
 plain)
     play
     grep -q '^won=22 of=22 ' <<<"$rows" || fail "a sensible player does not win every stage"
+    ! grep -Eq '^ +[0-9]+ +1 +lost ' <<<"$rows" || fail "a sensible player loses a stage at the first try"
     grep -Eq '^ +[0-9]+ +[0-9] +won +\**-' <<<"$rows" || fail "every first win has three stars"
     ;;
 idle)
@@ -29,6 +30,15 @@ idle)
 no-upgrades)
     play --no-upgrades
     ! grep -Eq '^ +15 ' <<<"$rows" || fail "stage 15 is reached without upgrades"
+    ;;
+slow)
+    # A player who taps once every five seconds wins the first stages at the first try, whatever the seed.
+    for seed in 0 1 2; do
+        play --pace 5 --seed "$seed" --stop-before 4
+        for stage in 1 2 3; do
+            grep -Eq "^ +$stage +1 +won " <<<"$rows" || fail "a slow hand (seed $seed) does not win stage $stage at once"
+        done
+    done
     ;;
 only)
     play --only "$3"

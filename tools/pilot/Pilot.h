@@ -34,7 +34,7 @@ struct PilotSettings {
 class Pilot : public HeadlessPlatform {
 public:
     explicit Pilot(const PilotSettings& settings = {});
-    /// Quits as closing the window does.
+    /// Quits as closing the window does. A save folder that was given, not made, is left with times of the real clock.
     ~Pilot();
 
     /// Steps until `done` answers true; false when `seconds` ran out first.

@@ -43,7 +43,9 @@ struct LevelScene::Placement {
 namespace {
 
 constexpr Vec2 kSummonBarPosition{0, 16};
-constexpr Vec2 kCardBeltPosition{100, 16};
+/// The belt ends in its stump, flush with the screen's right edge, at every width.
+constexpr float kCardBeltStumpEnd = 890;
+constexpr float kCardBeltY = 16;
 constexpr float kStarProgressScale = 0.7f;
 constexpr float kStarProgressFromRight = 100;
 constexpr float kStarProgressY = 500;
@@ -122,7 +124,7 @@ void LevelScene::loadingRoadLayer() {
 
 void LevelScene::loadingTb() {
     cardBelt_ = loadScreen<TransmitBelt>({.layoutFile = "ccb/chuansongdai.ccbi", .zOrder = 89, .tag = 89});
-    if (cardBelt_) cardBelt_->setPosition(kCardBeltPosition);
+    if (cardBelt_) cardBelt_->setPosition(winSize().width - kCardBeltStumpEnd, kCardBeltY);
     setTbShow(false);
 }
 

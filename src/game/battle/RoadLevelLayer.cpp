@@ -137,7 +137,20 @@ void RoadLevelLayer::initGameLevel() {
     bHandSelect_ = false;
     teachMarks_ = {};
     initWaves();
+    showFiguresBeforeReady();
     scheduleUpdate();
+}
+
+// The battle screens stay up from one battle to the next, and a battle is readied only once the forces are chosen.
+// Until then they show this battle's time, goals and resource, and empty summon slots.
+void RoadLevelLayer::showFiguresBeforeReady() {
+    if (!road_) return;
+    initRadar();
+    BattleLevelDataManager::shared()->getPlayerBattleData()->readyLevel();
+    if (MonsterBar* bar = MonsterBar::shared()) {
+        bar->reset();
+        for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot) bar->setIndexInfo(slot, "", 0, false, 1);
+    }
 }
 
 void RoadLevelLayer::resetBattleState() {

@@ -152,6 +152,7 @@ private:
     void openBattle();
     void readyLevel(float time);
     void readySummonBar();
+    void showFiguresBeforeReady();
     void initBattleData(float time);
     void initRadar();
     void startLevel(float time);

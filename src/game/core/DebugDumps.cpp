@@ -1,11 +1,13 @@
 #include "game/core/DebugDumps.h"
 
 #include <cstdint>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapFont.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/core/ProfileManager.h"
 
@@ -28,6 +30,15 @@ std::string describeTexture(const std::string& key, const Texture& texture) {
                       static_cast<Count>(texture.referenceCount()), Count{texture.id()},
                       static_cast<Count>(texture.pixelWidth()), static_cast<Count>(texture.pixelHeight()),
                       long{texture.bitsPerPixel()}, Count{bytesOf(texture) / kKilobyte});
+}
+
+/// The texture a node draws from, when it draws from one: a sprite's picture, a bitmap-font label's page (the
+/// inner null when it has none). Empty for other nodes.
+std::optional<const Texture*> drawnTexture(const Node* node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return sprite->getTexture();
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(node))
+        return label->getFont() ? label->getFont()->page() : nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,8 +65,8 @@ void logDumpInfo(int depth, std::string text, LogFile* file) {
 
 void dumpCurrentNode(Node* node, int depth, LogFile* file) {
     const char* className = typeid(*node).name();
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        const char* path = sprite->getTexture() ? sprite->getTexture()->path().c_str() : "";
+    if (const auto texture = drawnTexture(node)) {
+        const char* path = *texture ? (*texture)->path().c_str() : "";
         logDumpInfo(depth, formatText("%s:rc=%d,tex=%s", className, node->referenceCount(), path), file);
     } else {
         logDumpInfo(depth, formatText("%s:rc=%d", className, node->referenceCount()), file);

@@ -34,8 +34,9 @@ bool isFirstLevelLocked(const std::vector<int>& lockLevels, const std::string& r
 void Lineup::loadFromProfile() {
     chosen_.clear();
     for (const int index : savedIndices()) {
-        if (!nameOf(index).empty()) appendIfRoom(chosen_, index, limit_);
+        if (!nameOf(index).empty() && !isBroughtAnyway(index)) appendIfRoom(chosen_, index, limit_);
     }
+    if (const std::string anyway = broughtAnyway(); !anyway.empty()) std::erase(savedNames(), anyway);
     if (chosen_ == savedIndices()) return;
 
     // The name of a dropped entry would go into battle without a slot to take it back from.
@@ -54,7 +55,7 @@ bool Lineup::isChosen(int index) const {
 }
 
 bool Lineup::add(int index) {
-    if (!appendIfRoom(chosen_, index, limit_)) return false;
+    if (isBroughtAnyway(index) || !appendIfRoom(chosen_, index, limit_)) return false;
     appendIfRoom(battleNames(), nameOf(index), limit_);
     return true;
 }
@@ -67,10 +68,15 @@ void Lineup::remove(int index) {
 void Lineup::addByName(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const int index = indexOf(name);
-        if (index < 0) continue;
+        if (index < 0 || isBroughtAnyway(index)) continue;
         appendIfRoom(chosen_, index, limit_);
         appendIfRoom(battleNames(), name, limit_);
     }
+}
+
+bool Lineup::isBroughtAnyway(int index) const {
+    const std::string anyway = broughtAnyway();
+    return !anyway.empty() && nameOf(index) == anyway;
 }
 
 int TrapLineup::countOffers() const {
@@ -95,6 +101,10 @@ void TrapLineup::aimEarlyUnlockAt(int index) const {
     // The popup counts in rows of the level-up screen.
     LevelScene::shared()->setLockPayIndex(index == 0 ? 0 : index + UpgradeLine::kResourceRows);
     LevelScene::shared()->setLockPayType(kBuildingUnlock);
+}
+
+std::string TrapLineup::broughtAnyway() const {
+    return ConfigManager::shared()->getPlayerCampUID();
 }
 
 std::string TrapLineup::nameOf(int index) const {

@@ -31,7 +31,7 @@ public:
     bool isChosen(int index) const;
     /// Whether the battle would get nothing of this half.
     bool isEmpty() const { return battleNames().empty(); }
-    /// False when the entry is in already, or there is no room.
+    /// False when the entry is in already, comes without being chosen, or there is no room.
     bool add(int index);
     void remove(int index);
     /// Adds the known ones of these names while there is room.
@@ -47,6 +47,9 @@ protected:
     explicit Lineup(std::size_t limit) : limit_(limit) {}
 
 private:
+    /// The entry that every battle brings, which a choice of it would only keep out of a slot; empty for none.
+    virtual std::string broughtAnyway() const { return {}; }
+    bool isBroughtAnyway(int index) const;
     /// Empty for an unknown index.
     virtual std::string nameOf(int index) const = 0;
     /// Negative for an unknown name.
@@ -70,6 +73,8 @@ public:
     void aimEarlyUnlockAt(int index) const override;
 
 private:
+    /// The player's camp, which stands in every battle.
+    std::string broughtAnyway() const override;
     std::string nameOf(int index) const override;
     int indexOf(const std::string& name) const override;
     std::vector<std::string>& battleNames() const override;

@@ -48,12 +48,15 @@ void TransmitBelt::addCard(SoldierCard* card) {
 
 void TransmitBelt::tickCard(float dt) {
     int place = 0;
+    const SoldierCard* ahead = nullptr;
     for (SoldierCard* card : cards_) {
         card->setVisible(place < kCapacity);
         const float restX = kFirstPlaceX + kPlaceSpacing * static_cast<float>(place++);
-        if (card->isVisible() && card->getPositionX() >= restX) {
-            card->setPositionX(card->getPositionX() - kSlideSpeed * dt);
-        }
+        const float nextX = card->getPositionX() - kSlideSpeed * dt;
+        // Cards dealt close together leave the stump one place apart instead of sliding over each other.
+        const bool blocked = ahead && nextX < ahead->getPositionX() + kPlaceSpacing;
+        if (card->isVisible() && card->getPositionX() >= restX && !blocked) card->setPositionX(nextX);
+        ahead = card;
     }
 }
 

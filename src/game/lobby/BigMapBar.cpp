@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/KeyValueStore.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/LevelScene.h"
 #include "game/config/ConfigManager.h"
@@ -15,6 +16,8 @@ namespace lanehold {
 namespace {
 
 constexpr float kBackgroundsAcross = 6;
+/// Between a region's name and the screen's edge.
+constexpr float kRegionNameMargin = 8;
 /// Within a group, each flag is drawn above those after it.
 constexpr int kFirstFlagZOrder = 200;
 
@@ -52,7 +55,31 @@ bool BigMapBar::init() {
 }
 
 bool BigMapBar::bindMember(const MemberBinding& member) {
-    return member.to("sprBackground", sprBackground_) || member.to("breakSp", breakSp_);
+    return member.to("sprBackground", sprBackground_) || member.to("breakSp", breakSp_) ||
+           member.to("regionName", regionNames_);
+}
+
+void BigMapBar::keepRegionNamesInView() {
+    if (!regionNameHomesKnown_) {
+        for (std::size_t i = 0; i < kRegionCount; ++i) {
+            if (regionNames_[i]) regionNameHomes_[i] = regionNames_[i]->getPositionX();
+        }
+        regionNameHomesKnown_ = true;
+    }
+    for (std::size_t i = 0; i < kRegionCount; ++i) {
+        Node* name = regionNames_[i];
+        if (!name || !name->getParent()) continue;
+        // A name's stretch reaches halfway to its neighbours' names.
+        const float west = i > 0 && regionNames_[i - 1] ? (regionNameHomes_[i - 1] + regionNameHomes_[i]) / 2 : -1e9f;
+        const float east =
+            i + 1 < kRegionCount && regionNames_[i + 1] ? (regionNameHomes_[i] + regionNameHomes_[i + 1]) / 2 : 1e9f;
+        const Node& space = *name->getParent();
+        const float left = space.convertToNodeSpace({kRegionNameMargin, 0}).x;
+        const float right = space.convertToNodeSpace({winSize().width - kRegionNameMargin, 0}).x;
+        const float half = name->getContentSize().width * name->getScaleX() / 2;
+        const float inView = std::clamp(regionNameHomes_[i], left + half, std::max(left + half, right - half));
+        name->setPositionX(std::clamp(inView, west + half, std::max(west + half, east - half)));
+    }
 }
 
 FlagShow* BigMapBar::refreshMarkers() {

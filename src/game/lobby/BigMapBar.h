@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/core/UISoundEffect.h"
@@ -30,6 +31,12 @@ public:
 
     /// How wide a stretch of the map can be scrolled into view.
     float getScrollWidth() const;
+    /// Slides each region's name along its own stretch of the map, so that it stays whole on the screen while that
+    /// stretch is in view.
+    void keepRegionNamesInView();
+    static constexpr std::size_t kRegionCount = 4;
+    /// West to east; null where the layout has none.
+    const std::array<Node*, kRegionCount>& getRegionNames() const { return regionNames_; }
     Vec2 getWorldPosition(const MapMarker& marker) const;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -41,6 +48,10 @@ private:
     void chooseLevel(const MapMarker& marker);
 
     Sprite* sprBackground_ = nullptr;
+    std::array<Node*, kRegionCount> regionNames_{};
+    /// Where the layout puts each name; a name leaves it only as far as the screen's edge makes it.
+    std::array<float, kRegionCount> regionNameHomes_{};
+    bool regionNameHomesKnown_ = false;
     Sprite* breakSp_ = nullptr;
     bool canTouch_ = false;
 };

@@ -75,6 +75,8 @@ private:
     void onClickMoreGame() {}
     void introCallBack() { playAnimation("yindao"); }
 
+    /// Follows the finger, then coasts to a stop.
+    void coastMap(float dt);
     /// The values that `scrollOffset_` may take.
     Rect scrollRange() const;
     void scrollToFlag(const FlagShow& flag);

@@ -42,6 +42,11 @@ void LobbyLayer::onTouchEnded(const Touch& /*touch*/) {
 }
 
 void LobbyLayer::update(float dt) {
+    coastMap(dt);
+    if (backMap_) backMap_->keepRegionNamesInView();
+}
+
+void LobbyLayer::coastMap(float dt) {
     touchClock_ += dt;
     if (!isTouching_) {
         releaseTime_ += dt;

@@ -32,11 +32,16 @@ private:
 
 TEST_F(DebugConsoleTest, DumpsTheSceneWithoutGlyphs) {
     writePicture("dot.png", 1, 1);
+    writePicture("fonts/page.png", 8, 8);
+    writeFile("fonts/one.fnt",
+              "common lineHeight=8 base=8\npage file=\"page.png\"\n"
+              "char id=97 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4\n");
     Node* layer = add(Node::create());
     layer->addChild(Sprite::createWithFile("dot.png"));
-    Node* label = makeAutoreleased<BitmapLabel>(nullptr);
-    label->addChild(Sprite::create());
-    layer->addChild(label);
+    Node* fontless = makeAutoreleased<BitmapLabel>(nullptr);
+    fontless->addChild(Sprite::create());
+    layer->addChild(fontless);
+    layer->addChild(BitmapLabel::create("aa", "fonts/one.fnt"));
     step();
     log.clear();
 
@@ -45,7 +50,8 @@ TEST_F(DebugConsoleTest, DumpsTheSceneWithoutGlyphs) {
     onConsoleCommand("  dump  all ");
     ASSERT_THAT(log.lines(), ElementsAre(MatchesRegex("[^ ]*Scene.*:rc=[0-9]"), MatchesRegex("  [^ ]*Node.*:rc=1"),
                                          MatchesRegex("    [^ ]*Sprite.*:rc=1,tex=dot.png"),
-                                         MatchesRegex("    [^ ]*BitmapLabel.*:rc=1")));
+                                         MatchesRegex("    [^ ]*BitmapLabel.*:rc=1,tex="),
+                                         MatchesRegex("    [^ ]*BitmapLabel.*:rc=1,tex=fonts/page.png")));
     EXPECT_THAT(files::read("dump.log").value(), HasSubstr(log.lines()[1] + "\n" + log.lines()[2] + "\n"));
 }
 

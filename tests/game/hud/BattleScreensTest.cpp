@@ -7,6 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/battle/InputCommand.h"
 #include "game/combat/Trap.h"
@@ -44,7 +45,7 @@ constexpr Color3 kOrange{255, 182, 0};
 /// locked grave for 10 and a mine for 25.
 class BattleScreens : public BattleTest {
 protected:
-    BattleScreens() {
+    explicit BattleScreens(Size pixels = View::kDefaultDesignSize) : BattleTest(pixels) {
         useBakedResources();
         loadAllResource(ResourceManager::shared(), nullptr);
         writeTable("battleResource/battleResourceLimit.csv", "level,num", {"1,500"});
@@ -369,12 +370,35 @@ TEST_F(TowerIcon, ItsAnswerToATapIsOverAtOnceItsCountVanishesAtZeroAndALockHides
     EXPECT_THAT(sight::all<ProgressTimer>(icon), IsEmpty());
 }
 
-TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPutsIt) {
+class TowerIconAtWidth : public BattleScreens, public testing::WithParamInterface<int> {
+protected:
+    TowerIconAtWidth() : BattleScreens({static_cast<float>(GetParam()), 640}) {}
+
+    static Rect boxOf(const Node& node) { return node.nodeToWorld().apply(Rect::at({}, node.getContentSize())); }
+    /// What a sixth icon must leave in view: the star counter, and the strip's figures, clock and goals.
+    static std::vector<Rect> counters() {
+        std::vector<Node*> shown = sight::all<Node>(*CurProgress::shared());
+        for (Label* figure : sight::all<Label>(hud())) shown.push_back(figure);
+        for (const char* picture : {"InGame.pkg/winKill", "InGame.pkg/endlessBattle"}) {
+            for (Node* icon : sight::pictures(hud(), picture)) shown.push_back(icon);
+        }
+        std::vector<Rect> boxes;
+        for (const Node* node : shown) {
+            if (node->getContentSize().width > 0) boxes.push_back(boxOf(*node));
+        }
+        return boxes;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TowerIconAtWidth, testing::Values(854, 960, 1138, 1280), testing::PrintToStringParamName());
+
+TEST_P(TowerIconAtWidth, TheFirstFiveSlideIntoTheirSlotsAndTheRestTakeOneMorePlaceAtTheRowsEnd) {
     start();
+    hud().initGoal(1, 10, 1, 10);
     ASSERT_THAT(sight::all<InGameTowerIcon>(battle()), SizeIs(1));
     Trap* flame = traps().back();
     std::vector<int> ids{flame->getID()};
-    for (int extra = 1; extra <= 5; ++extra) {
+    for (int extra = 1; extra <= 6; ++extra) {
         ids.push_back(flame->getID() + 1000 * extra);
         battle().createTowerIcon(std::to_string(ids.back()), flame);
     }
@@ -382,7 +406,6 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
     const float middle = winSize().width / 2;
     EXPECT_FLOAT_EQ(xOf(ids[2]), middle - 100) << "comes from the left";
     EXPECT_FLOAT_EQ(xOf(ids[4]), middle + 200) << "comes from the right";
-    const Vec2 laidOut = battle().findTowerIcon(ids[5])->getPosition();
 
     step();
     for (int slot = 0; slot < 5; ++slot) {
@@ -390,14 +413,19 @@ TEST_F(TowerIcon, TheFirstFiveSlideIntoTheirSlotsAndASixthStaysWhereItsLayoutPut
         EXPECT_FLOAT_EQ(xOf(ids[slot]), middle - 250 + 100 * static_cast<float>(slot));
         EXPECT_FLOAT_EQ(battle().findTowerIcon(ids[slot])->getPositionY(), 500);
     }
-    EXPECT_EQ(battle().findTowerIcon(ids[5])->getPosition(), laidOut);
+    for (int late : {5, 6}) {
+        EXPECT_EQ(battle().findTowerIcon(ids[late])->getPosition(), (Vec2{middle + 250, 500})) << "in line, " << late;
+    }
 
-    const Rect sixth = battle().findTowerIcon(ids[5])->boundingBox();
+    const Rect sixth = boxOf(*battle().findTowerIcon(ids[5]));
     const Rect screen = Rect::at({}, winSize());
     EXPECT_TRUE(screen.contains(sixth.origin()) && screen.contains({sixth.maxX(), sixth.maxY()})) << sixth;
     for (int slot = 0; slot < 5; ++slot) {
-        EXPECT_FALSE(sixth.intersects(battle().findTowerIcon(ids[slot])->boundingBox())) << "clear of slot " << slot;
+        EXPECT_FALSE(sixth.intersects(boxOf(*battle().findTowerIcon(ids[slot])))) << "clear of slot " << slot;
     }
+    const std::vector<Rect> shown = counters();
+    ASSERT_THAT(shown, SizeIs(testing::Ge(6u)));
+    for (const Rect& counter : shown) EXPECT_FALSE(sixth.intersects(counter)) << sixth << " over " << counter;
     flame->setEnergy(1);
     tap(sixth.center());
     EXPECT_EQ(flame->getState(), TS_ManualWait);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Director.h"
@@ -69,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(, LobbyAtWidth, testing::Values(854, 960, 1138, 1280), 
 TEST_P(LobbyAtWidth, ANewPlayerIsGuidedIntoTheFirstBattleAndTheWinMovesTheFlagOn) {
     ASSERT_TRUE(arrive(0));
     ASSERT_TRUE(guide().isVisible());
+    const std::vector<Node*> tips = sight::pictures(guide(), "talk.pkg/tipsPlate");
+    ASSERT_THAT(tips, SizeIs(1));
+    std::vector<Node*> nextFlag = sight::all<Node>(*findMarker(2));
+    nextFlag.push_back(sight::label(*findMarker(2)->getParent(), "2"));
+    for (const Node* piece : nextFlag) {
+        ASSERT_NE(piece, nullptr);
+        if (piece->getContentSize().width > 0) {
+            EXPECT_FALSE(boxOf(*tips[0]).intersects(boxOf(*piece))) << "over flag 2";
+        }
+    }
     const float restX = mapX();
     swipe(-300);
     ASSERT_TRUE(tapButton(pilot, "onClickHelp"));
@@ -299,6 +310,29 @@ TEST_P(LobbyAtWidth, TheUpgradeTipHidesNothingOfTheMap) {
         for (const Sprite* piece : sight::all<Sprite>(*findMarker(1)->getParent())) {
             EXPECT_FALSE(tip.intersects(boxOf(*piece))) << won << " won, at " << boxOf(*piece).x;
         }
+    }
+}
+
+// Wherever the map rests or is dragged to, the name of the region of the current flag stands whole on the screen.
+TEST_P(LobbyAtWidth, TheNameOfTheRegionInViewIsNeverCut) {
+    ASSERT_TRUE(arrive(0));
+    const auto& names = lobby().getMap()->getRegionNames();
+    ASSERT_TRUE(std::all_of(names.begin(), names.end(), [](const Node* name) { return name != nullptr; }));
+    const Rect screen = Rect::at({}, winSize());
+    const auto isWhole = [&screen](const Node* name) {
+        const Rect box = boxOf(*name);
+        return screen.contains(box.origin()) && screen.contains({box.maxX(), box.maxY()});
+    };
+    for (int won = 0; won < 20; ++won) {
+        winStages(won);
+        lobby().initLabel(false);
+        pilot.run(0.1f);
+        EXPECT_TRUE(isWhole(names.at(static_cast<std::size_t>(won / 5)))) << won << " won";
+    }
+    for (int swipes = 0; swipes < 12; ++swipes) {
+        swipe(300);
+        const std::size_t shown = static_cast<std::size_t>(std::count_if(names.begin(), names.end(), isWhole));
+        EXPECT_GE(shown, 1u) << "after " << swipes << " swipes";
     }
 }
 

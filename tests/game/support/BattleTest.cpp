@@ -7,7 +7,7 @@
 
 namespace lanehold {
 
-BattleTest::BattleTest() {
+BattleTest::BattleTest(Size pixels) : EngineTest(pixels) {
     writeLevels();
     writeUnits();
     writeTraps();

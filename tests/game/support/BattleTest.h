@@ -17,7 +17,7 @@ protected:
     /// A stage that has neither a tutorial nor the pre-battle selection.
     static constexpr int kPlainStage = 3;
 
-    BattleTest();
+    explicit BattleTest(Size pixels = View::kDefaultDesignSize);
 
     /// `rows` follow the line of column names and as many blank header rows as the table has.
     void writeTable(const std::string& path, const std::string& columns, const std::vector<std::string>& rows,

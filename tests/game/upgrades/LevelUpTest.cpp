@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <tuple>
@@ -167,6 +168,43 @@ TEST_F(LevelUp, EachTabCountsItsOwnCooldownDownOnTheWallClock) {
     pilot.back();
     open(Tab_Buildings);
     EXPECT_THAT(sight::texts(screen()), Contains(testing::MatchesRegex("2M[23].S")));
+}
+
+TEST_F(LevelUp, AnEndSetByAClockThatRanAheadWaitsNoLongerThanTheWholeWait) {
+    arrive(kVeteran, kPlenty);
+    int longestSoldierWait = 0;
+    for (int row = 0; row < tables().getMonsterTypeNum(); ++row)
+        for (const auto& [level, upgrade] : tables().getMonsterUpgradeConfig(typeOf(row))->levels)
+            longestSoldierWait = std::max(longestSoldierWait, upgrade->cooldownTime);
+    constexpr int kBuildingWait = 90;
+    const auto yearAhead = static_cast<int>(wallClock::seconds() + 365 * kSecondsPerDay);
+    profile().soldierUpgradeCoolTime.setValue(yearAhead);
+    profile().trapNextUpgradeTime.setValue(yearAhead);
+    profile().trapUpgradeCooldownTime.setValue(kBuildingWait);
+
+    open(Tab_Soldiers);
+    EXPECT_THAT(sight::texts(screen()),
+                Contains(formatText("%dM%dS", longestSoldierWait / 60, longestSoldierWait % 60)));
+    EXPECT_EQ(upgradeCooldown::finishPrice(Tab_Soldiers),
+              (longestSoldierWait + tables().getPrices() - 1) / tables().getPrices());
+    pilot.back();
+    open(Tab_Buildings);
+    EXPECT_THAT(sight::texts(screen()), Contains("1M30S"));
+
+    // Taken as a whole wait from when it was seen, it runs out.
+    pilot.passTime(std::chrono::seconds(kBuildingWait));
+    pilot.run(1.1f);
+    EXPECT_THAT(sight::texts(screen()), Contains("0S"));
+    EXPECT_NEAR(upgradeCooldown::secondsLeft(Tab_Soldiers), longestSoldierWait - kBuildingWait, 3);
+    pilot.passTime(std::chrono::seconds(longestSoldierWait));
+    EXPECT_EQ(upgradeCooldown::secondsLeft(Tab_Soldiers), 0);
+
+    // A wait started in this run keeps its own length, shorter or longer than the tables'.
+    for (int seconds : {5, 4980}) {
+        upgradeCooldown::start(Tab_Soldiers, seconds);
+        profile().soldierUpgradeCoolTime.setValue(yearAhead);
+        EXPECT_EQ(upgradeCooldown::secondsLeft(Tab_Soldiers), seconds);
+    }
 }
 
 TEST_F(LevelUp, TheNextBattleFieldsTheLevelAndAfterItTheFinishDialogChargesWhatItShows) {

@@ -1,0 +1,6 @@
+file = "buildings/sapflow.json"
+resource = "buildings/sapflow.atlas"
+scale = 1
+speed = 1
+skins = { "lv1" }
+animates = {}
