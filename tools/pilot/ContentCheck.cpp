@@ -102,6 +102,9 @@ const Column kSites[] = {{"avatar", Link::Avatar},
                          {"playerAdmitMonsterIDS", Link::UnitOrAll, true},
                          {"npcAdmitMonsterIDS", Link::UnitOrAll, true}};
 const Column kActions[] = {{"trigger", Link::Trigger}, {"wave", Link::Filled}, {"maxNum", Link::Filled}};
+// An empty containNum fires on the first entry; an empty enterNum never counts.
+const Column kTriggers[] = {{"range.enterNum", Link::Filled, false, "range.bEnable"},
+                            {"range.containNum", Link::Filled, false, "range.bEnable"}};
 const Column kPresets[] = {{"name", Link::Unit}, {"lv", Link::Filled}};
 const Column kGemLook[] = {{"imagePath", Link::Picture}, {"coolDownTime", Link::Filled}};
 const Column kOffers[] = {{"goodsName", Link::Text}, {"description", Link::Text}};
@@ -121,6 +124,7 @@ const Column kWaves[] = {{"enemy.name", Link::Unit},
                          {"enemy.dropOutRatio", Link::Filled},
                          {"hitFlySpeedScale", Link::Filled},
                          {"wavePrompt", Link::Text},
+                         {"wavePromptImage", Link::Picture},
                          {"wavePromptAnimName", Link::Prompt},
                          {"talkPath", Link::TalkFile}};
 const Column kTalks[] = {{"content", Link::Text},     {"leftPer", Link::Picture},   {"rightPer", Link::Picture},
@@ -222,8 +226,7 @@ void ContentCheck::checkTables() {
     checkTable("starEvaluation/StarEvaluationProduct.csv", kStarRewards);
     checkTable("battleResource/battleResourceLimit.csv", kResourceLevels);
     checkTable("battleResource/battleResourceSpeed.csv", kResourceLevels);
-    if (!files::exists("level/trigger.csv")) report("level/trigger.csv", 0, "the file is missing");
-    (void)kFirstTriggerRow;
+    checkTable("level/trigger.csv", kTriggers, kFirstTriggerRow, "name");
 }
 
 void ContentCheck::checkTable(const std::string& file, std::span<const Column> columns, int firstRow,
