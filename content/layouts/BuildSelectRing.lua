@@ -3,14 +3,14 @@ local kit = include "battleKit"
 
 local function offer(index, handler, at)
     local function piece(name) return name .. ":" .. index end
-    return MenuItem { handler = handler .. "#" .. kit.CLICK, at = at, size = { 104, 112 }, pressShift = { 0, -3 },
+    return MenuItem { handler = handler .. "#" .. kit.CLICK, at = at, size = { 104, 116 }, pressShift = { 0, -3 },
         kit.sprite { art = "slotTile", member = piece "buildTrapBkg", at = { "50%", "50%+4" },
             kit.sprite { art = "skillLock", member = piece "trapIcon", at = kit.CENTRE },
             kit.sprite { art = "ringLock", member = piece "lockIcon", at = kit.CENTRE, visible = false },
             kit.sprite { art = "ringCheck", member = piece "checkIcon", at = kit.CENTRE, visible = false,
                 kit.heading { text = "$ringConfirm", fontSize = 26, fit = 80, at = { "50%", 32 } },
             },
-            kit.heading { member = piece "lvLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 2, 92 } },
+            kit.heading { member = piece "lvLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 2, 89 } },
             kit.price { label = piece "costLabel", y = 0 },
         },
     }
