@@ -11,6 +11,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/ScrollView.h"
+#include "game/combat/DropOutGoodsLayer.h"
+#include "game/hud/HurtNumNode.h"
 #include "pilot/LayoutCheck.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +131,22 @@ TEST_F(LayoutCheckTest, FindsWhatTheWindowOrAClipCutsWhereNothingScrolls) {
                                    HasSubstr("ScrollView:8/Node:0/Sprite:0: picture cut by a clip by 20 at the left"),
                                    HasSubstr("ScrollView:8/Node:0/Sprite:2: picture cut by a clip by 40 at the top"),
                                    "problems=4"));
+}
+
+TEST_F(LayoutCheckTest, LetsFiguresThatPopUpWhereSomethingHappenedPassTheEdge) {
+    // What a pick-up gained shows where the goods lay, and a damage number where the blow landed, even at the edge.
+    DropOutGoodsLayer* gains = DropOutGoodsLayer::create();
+    scene().addChild(gains);
+    gains->addDescri("+30", {955, 300}, false);
+    HurtNumNode* damage = HurtNumNode::create();
+    damage->setLabelString("45", {255, 255, 255});
+    damage->setPosition(480, 636);
+    scene().addChild(damage);
+    // The same text anywhere else is cut.
+    text("+30", {955, 300}, &scene());
+
+    EXPECT_THAT(check(),
+                ElementsAre(HasSubstr("960x640 test BitmapLabel:2: text \"+30\" cut by the window by "), "problems=1"));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include "engine/ui/ScrollView.h"
 #include "game/battle/BackgroundLayer.h"
 #include "game/battle/RoadNode.h"
+#include "game/combat/DropOutGoodsLayer.h"
 #include "game/core/Utility.h"
+#include "game/hud/HurtNumNode.h"
 #include "game/hud/TransmitBelt.h"
 #include "game/lobby/BigMapBar.h"
 #include "game/lobby/LobbyLayer.h"
@@ -306,6 +308,10 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     }
 
     Bounds inner = withScrolling(node, bounds);
+    // A damage number, and what a pick-up gained on its way to the counter, show at the very spot where the blow
+    // landed or the goods were taken, wherever that lies, and are gone about a second later: one near the window's edge
+    // passes partly beyond it, and no place on the screen holds it whole.
+    if (dynamic_cast<const HurtNumNode*>(&node) || dynamic_cast<const DropOutGoodsLayer*>(&node)) inner.passing = true;
     if (dynamic_cast<const Button*>(&node) || dynamic_cast<const NineSlice*>(&node)) inner.mustShowWhole = true;
     if (node.clipsChildren()) inner = clippedBy(node, world, inner);
     if (isEmpty(inner.area)) return;
@@ -318,6 +324,7 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
 void LayoutCheck::checkCut(const Rect& box, bool isText, const Bounds& bounds, const std::string& path,
                            const std::string& text) {
     const Rect& area = bounds.area;
+    if (bounds.passing) return;
     // Wholly out of view is out of the way on purpose: a panel that waits to slide in, a cell scrolled away.
     if (isEmpty(box) || isEmpty(box.intersection(area))) return;
     const std::array<float, 4> beyond{area.minX() - box.minX(), box.maxX() - area.maxX(), area.minY() - box.minY(),

@@ -64,6 +64,8 @@ public:
         std::array<Limit, 4> limits{};
         /// Within a panel or a button, which must show whole.
         bool mustShowWhole = false;
+        /// Within a figure that pops up where something happened and is gone about a second later.
+        bool passing = false;
     };
 
 private:
