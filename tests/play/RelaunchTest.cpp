@@ -98,15 +98,17 @@ TEST_F(Relaunch, ASaveThatThePilotLeavesHoldsTimesOfTheRealClock) {
         }
         std::_Exit(EXIT_SUCCESS);
     };
-    const auto launched = realSeconds();
+    // The wait ends kWait after the moment the first run quit, which lies between these two readings of the clock;
+    // the second run may take long to load on a busy machine, so its own reading would say nothing.
+    const auto beforeFirstRun = realSeconds();
     EXPECT_EXIT(startAWaitAndQuit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-    const auto quit = realSeconds();
+    const auto afterFirstRun = realSeconds();
 
     Pilot pilot({.saveFolder = saves.path()});
     ASSERT_TRUE(goToLobby(pilot));
-    const int end = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue();
-    EXPECT_GE(end, launched + kWait - 1);
-    EXPECT_LE(end, quit + kWait);
+    const auto waitEnd = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue();
+    EXPECT_GE(waitEnd, beforeFirstRun + kWait - 1);
+    EXPECT_LE(waitEnd, afterFirstRun + kWait + 1);
     EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
 }
 
