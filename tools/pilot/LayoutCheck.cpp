@@ -154,7 +154,8 @@ std::optional<Rect> ownBox(Node& node, const Transform& world, PictureInk& ink) 
         if (timer->getPercentage() <= 0) return std::nullopt;
         return content;
     }
-    // A colour layer is a flat fill: whatever an edge takes of it, what shows is the same shade.
+    // A panel shows its whole box. A colour layer has none here: it is a flat fill, and whatever an edge takes of it,
+    // what shows is the same shade.
     if (dynamic_cast<const NineSlice*>(&node)) return content;
     return std::nullopt;
 }

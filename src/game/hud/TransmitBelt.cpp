@@ -52,10 +52,12 @@ void TransmitBelt::tickCard(float dt) {
     for (SoldierCard* card : cards_) {
         card->setVisible(place < kCapacity);
         const float restX = kFirstPlaceX + kPlaceSpacing * static_cast<float>(place++);
-        const float nextX = card->getPositionX() - kSlideSpeed * dt;
-        // Cards dealt close together leave the stump one place apart instead of sliding over each other.
-        const bool blocked = ahead && nextX < ahead->getPositionX() + kPlaceSpacing;
-        if (card->isVisible() && card->getPositionX() >= restX && !blocked) card->setPositionX(nextX);
+        const float x = card->getPositionX();
+        float nextX = x - kSlideSpeed * dt;
+        // Cards dealt close together leave the stump one place apart instead of sliding over each other. A card
+        // closes up to the one ahead rather than waiting a whole step, so that it still passes its place.
+        if (ahead) nextX = std::min(x, std::max(nextX, ahead->getPositionX() + kPlaceSpacing));
+        if (card->isVisible() && x >= restX) card->setPositionX(nextX);
         ahead = card;
     }
 }

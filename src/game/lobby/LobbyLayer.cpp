@@ -85,6 +85,7 @@ void LobbyLayer::postLoaded() {
 void LobbyLayer::setShow(bool show) {
     if (show) initShow();
     setVisible(show);
+    if (show && backMap_) backMap_->keepRegionNamesInView();
 }
 
 void LobbyLayer::initShow() {

@@ -43,7 +43,8 @@ void LobbyLayer::onTouchEnded(const Touch& /*touch*/) {
 
 void LobbyLayer::update(float dt) {
     coastMap(dt);
-    if (backMap_) backMap_->keepRegionNamesInView();
+    // The names follow the map only while someone can see them; showing the lobby lays them out at once.
+    if (backMap_ && isVisible()) backMap_->keepRegionNamesInView();
 }
 
 void LobbyLayer::coastMap(float dt) {

@@ -346,5 +346,32 @@ TEST_P(LobbyAtWidth, NoRegionsNameIsCutAndTheCurrentOneShows) {
     }
 }
 
+// The names are laid out only while the lobby shows, and are in place on the frame it shows again.
+TEST_F(Lobby, RegionNamesRestWhileTheLobbyIsHiddenAndFitAtOnceWhenItShows) {
+    ASSERT_TRUE(arrive(0));
+    const auto& names = lobby().getMap()->getRegionNames();
+    ASSERT_TRUE(std::all_of(names.begin(), names.end(), [](const Node* name) { return name != nullptr; }));
+    const auto layout = [&names] {
+        std::vector<std::pair<float, bool>> places;
+        for (const Node* name : names) places.emplace_back(name->getPositionX(), name->isVisible());
+        return places;
+    };
+    const auto before = layout();
+    lobby().setShow(false);
+    lobby().getMap()->setPositionX(mapX() - 700);
+    pilot.run(0.2f);
+    EXPECT_EQ(layout(), before);
+    lobby().setShow(true);
+    const Rect screen = Rect::at({}, winSize());
+    EXPECT_NE(layout(), before);
+    for (const Node* name : names) {
+        if (!name->isVisible()) continue;
+        const Rect box = boxOf(*name);
+        if (box.intersects(screen)) {
+            EXPECT_TRUE(screen.contains(box.origin()) && screen.contains({box.maxX(), box.maxY()})) << box;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lanehold
