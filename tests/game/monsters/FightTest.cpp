@@ -69,6 +69,47 @@ TEST_F(Fight, ABlowGoesToWhicheverIsNearerOfEnemyAndCamp) {
     }
 }
 
+TEST_F(Fight, FightersThatCountEachOtherInReachLandTheirBlows) {
+    // 0.9 tiles is 57.6 pixels: 57.8 apart counts as 57 whole pixels, inside the reach.
+    MonsterConfig& fighter = defineUnit("fighter");
+    fighter.attackDistance = 0.9f;
+    const Monster* ours = spawn(fighter, TT_Player, 500);
+    const Monster* theirs = spawn(fighter, TT_Enemy, 557.8f);
+    run(1.5f);
+    EXPECT_EQ(ours->getHealth(), 80);
+    EXPECT_EQ(theirs->getHealth(), 80);
+    EXPECT_NEAR(theirs->getPositionX() - ours->getPositionX(), 57.8f, 0.01f) << "neither had to step closer";
+}
+
+TEST_F(Fight, ABlowTakesWhatTheChoiceCountsInReachAndNothingBeyond) {
+    struct Case {
+        bool area;
+        float tiles, gap;
+        int health;
+    };
+    MonsterConfig& fighter = defineUnit("fighter");
+    fighter.realAttackDistance = 2;
+    fighter.maxHitNum = 5;
+    const MonsterConfig& dummy = defineDummy("dummy");
+    for (const Case& test : {Case{false, 0.9f, 57.8f, 90},
+                             {false, 0.9f, 58, 100},
+                             {false, 1, 64, 90},
+                             {false, 1, 64.5f, 100},
+                             {true, 1.1f, 70.9f, 90},
+                             {true, 1.1f, 71, 100},
+                             {true, 1, 64, 90},
+                             {true, 1, 64.5f, 100}}) {
+        restartLane();
+        fighter.bHitAll = test.area;
+        fighter.attackDistance = test.tiles;
+        Monster* unit = spawn(fighter, TT_Player, 500);
+        const Monster* enemy = spawn(dummy, TT_Enemy, 500 + test.gap);
+        MonsterFSM::enterState(unit, AfterAttack, now());
+        EXPECT_EQ(enemy->getHealth(), test.health)
+            << (test.area ? "area" : "single") << " blow of " << test.tiles << " tiles at " << test.gap;
+    }
+}
+
 TEST_F(Fight, AnAreaBlowKeepsToItsLimitAndReachAndPassesOverTheAirborne) {
     MonsterConfig& sweeper = defineUnit("sweeper");
     sweeper.bHitAll = true;

@@ -136,6 +136,7 @@ void AfterAttack::strikeNearest(float now) {
     Sighting nearest;
     nearest.id =
         getMinDistMonster(&lane(), x(), blowStart(), blowEnd(), &nearest.distance, getEnemyTeam(unit().getTeamID()));
+    if (!isInBlowReach(nearest.distance)) nearest = {};
 
     if (nearest.isCloserThan(toStronghold)) {
         Monster* enemy = lane().findMonster(nearest.id);
@@ -150,7 +151,8 @@ void AfterAttack::strikeArea(float now) {
     int struck = 0;
     for (Monster* enemy : lane().collectEnemies(blowStart(), blowEnd())) {
         if (struck >= row().maxHitNum) break;
-        if (wholeDistance(enemy->getPositionX(), x()) >= reach || !isCanHitMonster(enemy)) continue;
+        const float distance = wholeDistance(enemy->getPositionX(), x());
+        if (!isInBlowReach(distance) || distance >= reach || !isCanHitMonster(enemy)) continue;
         strike(*enemy, now);
         ++struck;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "game/monsters/states/UnitState.h"
@@ -52,9 +53,12 @@ private:
     void strikeNearest(float now);
     void strikeArea(float now);
     void strike(Monster& enemy, float now);
-    /// The near and the far end of the stretch that a blow covers.
+    /// The near and the far end of the stretch that a blow covers. The choice to strike counts whole pixels, so an
+    /// enemy it found in reach may stand up to a pixel beyond the exact reach: the stretch runs on to the next whole
+    /// pixel, and the blow takes only what lies in reach as counted there.
     float blowStart() const;
-    float blowEnd() const { return x() + facing() * attackReach(); }
+    float blowEnd() const { return x() + facing() * std::ceil(attackReach()); }
+    bool isInBlowReach(float wholePixels) const { return wholePixels <= attackReach(); }
 
     Deadline end_;
     Lunge lunge_;
