@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/WallClock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
@@ -84,11 +85,17 @@ TEST_F(Relaunch, AWinIsSafeAsSoonAsItsResultShows) {
     EXPECT_TRUE(startStage(pilot, 2));
 }
 
-TEST_F(Relaunch, ASaveThatThePilotLeavesHoldsTimesOfTheRealClock) {
+TEST_F(Relaunch, AWaitGoesOnWithTheTimeItHadLeftOnTheClockOfItsFolder) {
     constexpr int kWait = 150;
     const auto realSeconds = [] {
         using namespace std::chrono;
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+        return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    };
+    const auto savedWaitEnd = [&] {
+        VFileSystemEngine fileSystem;
+        const auto saved =
+            oo::objectCast<SavePlayerInfo>(oo::OObject::loadFromFile(&fileSystem, saves.path() + "playerInfo.xml"));
+        return saved ? SavePlayerInfo::getValue(saved->soldierUpgradeCoolTime) : 0;
     };
     const auto startAWaitAndQuit = [&] {
         {
@@ -98,18 +105,38 @@ TEST_F(Relaunch, ASaveThatThePilotLeavesHoldsTimesOfTheRealClock) {
         }
         std::_Exit(EXIT_SUCCESS);
     };
-    // The wait ends kWait after the moment the first run quit, which lies between these two readings of the clock;
-    // the second run may take long to load on a busy machine, so its own reading would say nothing.
+    // The wait ends kWait after the moment the first run quit, which lies between these two readings of the real clock;
+    // a slow second launch only shortens what is left.
     const auto beforeFirstRun = realSeconds();
     EXPECT_EXIT(startAWaitAndQuit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     const auto afterFirstRun = realSeconds();
+    EXPECT_GE(savedWaitEnd(), beforeFirstRun + kWait - 1);
+    EXPECT_LE(savedWaitEnd(), afterFirstRun + kWait + 1);
 
     Pilot pilot({.saveFolder = saves.path()});
     ASSERT_TRUE(goToLobby(pilot));
-    const auto waitEnd = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue();
-    EXPECT_GE(waitEnd, beforeFirstRun + kWait - 1);
-    EXPECT_LE(waitEnd, afterFirstRun + kWait + 1);
+    const auto timeLeft = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue() - wallClock::seconds();
+    const auto sinceFirstRun = realSeconds() - beforeFirstRun;
+    EXPECT_LE(timeLeft, kWait + 1) << "nor capped";
+    EXPECT_GE(timeLeft, kWait - sinceFirstRun - 1) << "not over";
+    EXPECT_GT(timeLeft, 0);
     EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
+}
+
+TEST_F(Relaunch, ACopyOfAFolderInThePilotsRunKeepsThePilotsClock) {
+    constexpr int kWait = 150;
+    // Saved in the middle of a run, as the pilot's own copies are, so the file holds times of the pilot's clock.
+    const std::string end =
+        launchAndKill({.saveFolder = saves.path(), .isSaveOnTheRealClock = false}, [](Pilot& pilot) {
+            if (!goToLobby(pilot)) return std::string("stuck");
+            upgradeCooldown::start(Tab_Soldiers, kWait);
+            PlayerInfo::shared()->saveData();
+            return std::to_string(PlayerInfo::shared()->soldierUpgradeCoolTime.getValue());
+        });
+
+    Pilot pilot({.saveFolder = saves.path(), .isSaveOnTheRealClock = false});
+    ASSERT_TRUE(goToLobby(pilot));
+    EXPECT_EQ(std::to_string(PlayerInfo::shared()->soldierUpgradeCoolTime.getValue()), end);
 }
 
 TEST_F(Relaunch, ARecordedPlayRepeatsExactlyAndLeavesThePlayersOwnSaveAlone) {

@@ -259,6 +259,7 @@ bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& optio
     for (const int stage : kRoute) {
         PilotSettings fromSave = settings;
         fromSave.saveFolder = saveBefore(stage);
+        fromSave.isSaveOnTheRealClock = false;
         const bool wasReached = std::filesystem::exists(fromSave.saveFolder);
         const int status =
             wasReached ? runInOwnProcess(kIdleFailed, [&] { return playIdle(fromSave, stage, out); }) : kIdleFailed;

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/WallClock.h"
 #include "engine/io/FileUtils.h"
@@ -13,6 +15,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SavePlayerInfo.h"
 #include "game/shell/Switches.h"
+#include "object/ObjectFile.h"
 #include "object/VFileSystemEngine.h"
 #include "platform/Process.h"
 
@@ -20,11 +23,15 @@ namespace lanehold {
 namespace {
 
 /// The pilot's clock is a fixed day, not the person's. A save left for them to go on with gets their clock's times,
-/// with what was left of each wait and how long ago each stamp was. A stamp never set stays unset.
-void moveStampsToTheRealClock(PlayerInfo& profile) {
+/// with what was left of each wait and how long ago each stamp was; a save of theirs that the pilot opens gets its
+/// times moved the other way. A stamp never set stays unset.
+std::int64_t realClockAhead() {
     using namespace std::chrono;
-    const auto realNow = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    const auto shift = realNow - wallClock::seconds();
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() - wallClock::seconds();
+}
+
+void moveStampsToTheRealClock(PlayerInfo& profile) {
+    const std::int64_t shift = realClockAhead();
     for (SafeNum PlayerInfo::*stamp :
          {&PlayerInfo::soldierUpgradeCoolTime, &PlayerInfo::trapNextUpgradeTime, &PlayerInfo::diamondDropOutTime}) {
         SafeNum& value = profile.*stamp;
@@ -32,10 +39,29 @@ void moveStampsToTheRealClock(PlayerInfo& profile) {
     }
 }
 
+/// Set while the profile of a folder on the real clock is still to be read. One pilot lives in a process.
+constinit bool isProfileOnTheRealClock = false;
+
+/// Moves the stamps as the profile is read, before a recording takes it in, so that its replay sees the same times.
+bool readOntoThePilotClock(oo::OPointer<oo::OObject>& object) {
+    auto* saved = oo::objectCast<SavePlayerInfo>(object.pointer());
+    if (saved && std::exchange(isProfileOnTheRealClock, false)) {
+        const std::int64_t shift = realClockAhead();
+        for (int SavePlayerInfo::*stamp : {&SavePlayerInfo::soldierUpgradeCoolTime,
+                                           &SavePlayerInfo::trapNextUpgradeTime, &SavePlayerInfo::diamondDropOutTime}) {
+            const int value = SavePlayerInfo::getValue(saved->*stamp);
+            if (value != 0) saved->*stamp = SavePlayerInfo::getValue(static_cast<int>(value - shift));
+        }
+    }
+    return recordConfig(object);
+}
+
 }  // namespace
 
 Pilot::Pilot(const PilotSettings& settings)
-    : HeadlessPlatform(settings.pixels, settings.drawing, settings.makeRenderer), profileFile_(settings.profileFile) {
+    : HeadlessPlatform(settings.pixels, settings.drawing, settings.makeRenderer),
+      profileFile_(settings.profileFile),
+      isOnTheRealClock_(!settings.saveFolder.empty() && settings.isSaveOnTheRealClock) {
     setMusicOpen(settings.sound);
     setEffectSoundOpen(settings.sound);
     files::setRoot(settings.dataFolder.empty() ? executableFolder() : settings.dataFolder);
@@ -43,6 +69,10 @@ Pilot::Pilot(const PilotSettings& settings)
     if (!settings.recordFile.empty()) startRecord(settings.recordFile);
     if (!settings.replayFile.empty()) startReplay(settings.replayFile);
     game_.onLaunch();
+    if (isOnTheRealClock_) {
+        isProfileOnTheRealClock = true;
+        ObjectFile::setRecordHook(&readOntoThePilotClock);
+    }
 }
 
 Pilot::~Pilot() {
@@ -54,7 +84,7 @@ Pilot::~Pilot() {
             std::fprintf(stderr, "lanehold-pilot: cannot write %s\n", profileFile_.c_str());
     }
     // Quitting saves the profile.
-    if (!temporarySaves_ && PlayerInfo::shared()->isLoaded()) moveStampsToTheRealClock(*PlayerInfo::shared());
+    if (isOnTheRealClock_ && PlayerInfo::shared()->isLoaded()) moveStampsToTheRealClock(*PlayerInfo::shared());
     game_.onQuit();
 }
 

@@ -20,6 +20,9 @@ struct PilotSettings {
     std::string dataFolder = {};
     /// Empty: a fresh temporary folder.
     std::string saveFolder = {};
+    /// A given folder's times are those of the real clock: the pilot moves them onto its own clock when it reads the
+    /// profile and back when it quits. False for a copy of a folder in the middle of a pilot's run.
+    bool isSaveOnTheRealClock = true;
     /// The file to record into, or to replay, from launch.
     std::string recordFile = {};
     std::string replayFile = {};
@@ -34,7 +37,7 @@ struct PilotSettings {
 class Pilot : public HeadlessPlatform {
 public:
     explicit Pilot(const PilotSettings& settings = {});
-    /// Quits as closing the window does. A save folder that was given, not made, is left with times of the real clock.
+    /// Quits as closing the window does. A save folder on the real clock is left with times of the real clock.
     ~Pilot();
 
     /// Steps until `done` answers true; false when `seconds` ran out first.
@@ -45,6 +48,7 @@ public:
 
 private:
     std::string profileFile_;
+    bool isOnTheRealClock_ = false;
     std::optional<TemporaryFolder> temporarySaves_;
     GameApplication game_;
 };

@@ -65,8 +65,16 @@ void dropResources(const BattleResourcesConfig& table, ResourcePick pick, int co
 const DiamondProductConfig* dueDiamonds() {
     const DiamondProductConfig* table = ConfigManager::shared()->getDiamondProductCfg();
     if (!table || table->items.empty()) return nullptr;
-    const std::time_t lastDrop = LevelScene::shared()->getDropOutDiamonTime();
-    return wallClock::seconds() > lastDrop + table->getCoolDownTime() ? table : nullptr;
+    LevelScene* scene = LevelScene::shared();
+    const std::time_t now = wallClock::seconds();
+    std::time_t lastDrop = scene->getDropOutDiamonTime();
+    // A last drop ahead of the clock (a clock set back, a profile from a machine whose clock ran ahead) would block
+    // gems until then; it counts as now, so that they come again after one cooldown.
+    if (lastDrop > now) {
+        lastDrop = now;
+        scene->setDropOutDiamonTime(static_cast<int>(now));
+    }
+    return now > lastDrop + table->getCoolDownTime() ? table : nullptr;
 }
 
 float diamondMultiple() {

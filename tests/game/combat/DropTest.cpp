@@ -1,6 +1,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/base/WallClock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/battle/InputCommand.h"
@@ -181,6 +182,18 @@ TEST_F(Drops, GemsReplaceAKillsCoinOncePerCooldown) {
     run(1);
     EXPECT_EQ(levelScene().getDiamond(), gems + 6);
     EXPECT_EQ(purse().getLevelGainDiamond(), 6);
+}
+
+TEST_F(Drops, ALastGemDropAheadOfTheClockCountsAsNow) {
+    offerGems();
+    const auto now = static_cast<int>(wallClock::seconds());
+    PlayerInfo::shared()->diamondDropOutTime.setValue(now + 30 * kSecondsPerDay);
+    EXPECT_TRUE(drop(100)->isBattleResource()) << "the cooldown starts again from now";
+    EXPECT_EQ(PlayerInfo::shared()->diamondDropOutTime.getValue(), now);
+    passTime(std::chrono::seconds(60));
+    EXPECT_TRUE(drop(200)->isBattleResource());
+    passTime(std::chrono::seconds(1));
+    EXPECT_EQ(drop(300)->getText(), "gems");
 }
 
 TEST_F(Drops, TheSlotMachineStopsTheBattleOncePerTenMinutesOfPlay) {
