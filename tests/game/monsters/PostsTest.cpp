@@ -75,6 +75,16 @@ TEST_F(Posts, ABarrackKeepsWhatItHasRoomForUntilItClosesAndItsGuardEvenThen) {
     EXPECT_EQ(first->getState(), Walk) << "nobody goes in twice";
 }
 
+TEST_F(Posts, UnitsReachingABarrackInOneFrameTakeOnlyTheRoomItHas) {
+    Trap* barrack = buildBarrack();
+    for (float x : {480.0f, 500.0f, 520.0f}) spawn(soldier, TT_Player, x);
+    run(0.5f);
+    int inside = 0;
+    for (const Monster* unit : units(TT_Player)) inside += isInside(unit) ? 1 : 0;
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(barrack->getBarrackInfo().getCurContainNum(), 1);
+}
+
 TEST_F(Posts, AnEnemyPastTheAlertLineBringsEveryoneOut) {
     Trap* barrack = buildBarrack(1);
     run(0.1f);

@@ -34,8 +34,12 @@ void Walk::onEnter(float /*now*/) {
 
 MonsterState Walk::onTick(float now, float dt) {
     markToDeleteIfOffLane();
-    if (const Trap* barrack = unit().isHadEnterBarrack() ? nullptr : testEnterBarrack(&lane(), x())) {
+    if (Trap* barrack = unit().isHadEnterBarrack() ? nullptr : testEnterBarrack(&lane(), x())) {
         unit().setCurrentBarrackID(barrack->getID());
+        // The barrack recounts its lodgers only on its own tick, after every unit has moved: take the place now,
+        // or everyone who reaches it in this frame finds room and the barrack overfills.
+        BarrackInfo& lodging = barrack->getBarrackInfo();
+        lodging.setCurContainNum(lodging.getCurContainNum() + 1);
         return MonsterState::InBarrackWalk;
     }
     if (chooseSkill(now)) return MonsterState::CastStart;
