@@ -65,16 +65,7 @@ protected:
 
     /// The report's lines, the count last.
     std::vector<std::string> check() {
-        char* text = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&text, &size);
-        problems = ContentCheck(out).run();
-        std::fclose(out);
-        std::vector<std::string> lines;
-        std::istringstream report(std::string(text, size));
-        std::free(text);
-        for (std::string line; std::getline(report, line);) lines.push_back(line);
-        return lines;
+        return printedLines([this](std::FILE* out) { problems = ContentCheck(out).run(); });
     }
 
     int problems = -1;

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
@@ -61,18 +60,11 @@ protected:
 
     /// The report's lines, the count last.
     std::vector<std::string> check() {
-        char* report = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&report, &size);
-        LayoutCheck check(out, "960x640");
-        check.inspect("test", scene());
-        std::fprintf(out, "problems=%d\n", check.problems());
-        std::fclose(out);
-        std::vector<std::string> lines;
-        std::istringstream stream(std::string(report, size));
-        std::free(report);
-        for (std::string line; std::getline(stream, line);) lines.push_back(line);
-        return lines;
+        return printedLines([this](std::FILE* out) {
+            LayoutCheck check(out, "960x640");
+            check.inspect("test", scene());
+            std::fprintf(out, "problems=%d\n", check.problems());
+        });
     }
 };
 

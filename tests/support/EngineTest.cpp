@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -101,6 +102,19 @@ std::ostream& operator<<(std::ostream& out, const Rect& rect) {
 
 std::ostream& operator<<(std::ostream& out, Color3 color) {
     return out << formatText("#%02x%02x%02x", color.r, color.g, color.b);
+}
+
+std::vector<std::string> printedLines(const std::function<void(std::FILE*)>& write) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    write(out);
+    std::fclose(out);
+    std::istringstream printed(std::string(text, size));
+    std::free(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace lanehold

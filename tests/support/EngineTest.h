@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,6 +80,9 @@ protected:
 private:
     Snapshot picture_;
 };
+
+/// What `write` prints to the stream it is given, line by line: for reports that a tool writes to a file.
+std::vector<std::string> printedLines(const std::function<void(std::FILE*)>& write);
 
 /// For `EXPECT_TRUE`.
 testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance = 0.01f);
