@@ -4,7 +4,7 @@ local kit = include "kit"
 local stars, conditions = {}, {}
 for i = 1, 3 do
     stars[i] = Sprite { member = "starSprite" .. i, picture = "texture/pause.pkg/pauseStarNor.png",
-                        at = { 224 + (i - 1) * 76, i == 2 and 392 or 386 }, scale = i == 2 and 1.5 or 1.25,
+                        at = { 224 + (i - 1) * 76, i == 2 and 456 or 450 }, scale = i == 2 and 1.5 or 1.25,
                         rotation = (i - 2) * 12 }
     conditions[i] = kit.well { size = { 500, 42 }, at = { "50%", 228 - (i - 1) * 48 },
         kit.icon { icon = "star", scale = 0.65, at = { 28, "50%" } },
@@ -28,12 +28,13 @@ local tabs = {
 
 return { class = "PushWindowLayer",
     kit.shade(),
-    kit.window { size = { 600, 490 }, label = "topicLabel", titleWidth = 470,
+    kit.window { size = { 600, 554 }, label = "topicLabel", titleWidth = 470,
         stars,
-        kit.card { size = { 500, 82 }, at = { "50%", 304 },
+        -- The goal, and the advice that the stage's talks give, to be read again before choosing an army.
+        kit.card { size = { 500, 146 }, at = { "50%", 336 },
             Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 44, "50%" }, scale = 0.9 },
-            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 22, anchor = { 0, 0.5 }, at = { 88, 60 } },
-            kit.ink { member = "contentLabel", fontSize = 34, anchor = { 0, 0.5 }, at = { 88, 31 }, fit = 396 },
+            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 22, anchor = { 0, 0.5 }, at = { 88, 124 } },
+            kit.ink { member = "contentLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 88, 60 }, align = "left", wrap = 396, fit = 396 },
         },
         conditions,
         items,

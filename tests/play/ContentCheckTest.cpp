@@ -110,7 +110,7 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
          "monster/monster.csv:3: empty hitFlySpeedScale would mean 0"},
         {"level/waves/stage02.csv", 4, "prompt_more,wave", "prompt_more,wobble",
          "level/waves/stage02.csv:4: wavePromptAnimName: no timeline in ccb/InGamePrompt.ccbi: wobble"},
-        {"level/waves/stage11.csv", 18, "InGame.pkg/ourEmblem.png", "InGame.pkg/ourBadge.png",
+        {"level/waves/stage11.csv", 18, "InGame.pkg/sproutEmblem.png", "InGame.pkg/ourBadge.png",
          "level/waves/stage11.csv:18: wavePromptImage: no picture texture/InGame.pkg/ourBadge.png"},
         {"level/trigger.csv", 8, ",3,99,", ",3,,", "level/trigger.csv:8: empty range.containNum would mean 0"},
         {"talk/stage12_home.csv", 3, "talk.pkg/elder.png", "talk.pkg/oak.png",

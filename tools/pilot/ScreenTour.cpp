@@ -32,7 +32,6 @@ constexpr float kSettleSeconds = 1;
 constexpr float kTitleSeconds = 2.5f;
 /// The screens that the lobby opens wait until the tutorials are behind the player.
 constexpr int kLobbyScreensFromStage = 7;
-constexpr int kPauseFromStage = 6;
 /// Stages that an idle player loses, one of each region, for the screen of a loss and the ends of each lane.
 constexpr int kStagesToLose[] = {3, 8, 13, 18};
 constexpr float kLaneEndsAfterSeconds = 5;
@@ -84,7 +83,8 @@ void ScreenTour::watch(Moment moment) {
             if (isLosing_ && RoadLevelLayer::shared()->getLevelBattleTime() >= kLaneEndsAfterSeconds) visitLaneEnds();
             if (RoadLevelLayer::shared()->getLevelBattleTime() < kBattleSeconds) return;
             visit("battle");
-            if (!hasPaused_ && currentStage() >= kPauseFromStage) visitPause();
+            // Every stage's pause screen holds its own goal and advice.
+            if (taken_[keyOf("pause")] == 0) visitPause();
             return;
         case Moment::Ring: return visit("build-ring", 1, false);
         case Moment::SlotMachine: return visit("slot-machine", 1, false);
@@ -96,8 +96,12 @@ void ScreenTour::watch(Moment moment) {
     }
 }
 
+std::string ScreenTour::keyOf(const std::string& kind, bool ofStage) {
+    return ofStage ? formatText("stage%02d-%s", currentStage(), kind.c_str()) : kind;
+}
+
 void ScreenTour::visit(const std::string& kind, int most, bool ofStage) {
-    const std::string key = ofStage ? formatText("stage%02d-%s", currentStage(), kind.c_str()) : kind;
+    const std::string key = keyOf(kind, ofStage);
     const int taken = taken_[key]++;
     if (taken >= most) return;
     visitNow(most > 1 ? formatText("%s-%d", key.c_str(), taken + 1) : key);
@@ -146,10 +150,9 @@ void ScreenTour::visitEarlyUnlock() {
 }
 
 void ScreenTour::visitPause() {
-    hasPaused_ = true;
     pilot_.back();
     pilot_.run(kSettleSeconds);
-    visitNow(formatText("stage%02d-pause", currentStage()));
+    visit("pause");
     tapButton(pilot_, "onClickContinue", findScreen<PauseLayer>());
     pilot_.run(kSettleSeconds);
 }

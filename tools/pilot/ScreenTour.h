@@ -11,8 +11,8 @@
 namespace lanehold {
 
 /// Plays the campaign from a new profile, as `campaign` does, and stops at every screen that a player meets on the way,
-/// and at every stage in mid-battle; then loses a stage of each region, for the screen of a loss and the ends of its
-/// lane, and pans over the map. Each stop is named after the stage and the screen: "stage07-battle".
+/// and at every stage in mid-battle and paused; then loses a stage of each region, for the screen of a loss and the
+/// ends of its lane, and pans over the map. Each stop is named after the stage and the screen: "stage07-battle".
 class ScreenTour {
 public:
     /// A stage's battle is visited once it has run so long.
@@ -28,6 +28,8 @@ public:
 
 private:
     void watch(Moment moment);
+    /// The name of a stop of this kind.
+    static std::string keyOf(const std::string& kind, bool ofStage = true);
     /// At most `most` visits of one kind for a stage.
     void visit(const std::string& kind, int most = 1, bool ofStage = true);
     void visitNow(const std::string& name);
@@ -45,7 +47,6 @@ private:
     Visitor visitor_;
     bool failed_ = false;
     bool hasVisitedLobbyScreens_ = false;
-    bool hasPaused_ = false;
     bool isLosing_ = false;
     /// Visits made, by stage and kind.
     std::map<std::string, int> taken_;
