@@ -115,11 +115,11 @@ void expectTrueCalls(const Calls& calls, TeamType side, std::initializer_list<in
 }
 
 TEST_F(ShrineRace, QuickSproutsHearHowFullTheyHaveTheShrine) {
-    expectTrueCalls(play(0), TT_Player, {13, 20});
+    expectTrueCalls(play(0), TT_Player, {5, 10, 15, 20});
 }
 
 TEST_F(ShrineRace, ASlowHandHearsTheTinlingsFillIt) {
-    expectTrueCalls(play(6), TT_Enemy, {8, 12});
+    expectTrueCalls(play(6), TT_Enemy, {5, 10, 13});
 }
 
 }  // namespace
