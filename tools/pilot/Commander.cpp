@@ -88,9 +88,7 @@ std::string typeInSlot(int slot) {
 
 /// The one nearest the camp.
 std::optional<Vec2> findFreeSpot() {
-    std::vector<FoundationItem> spots;
-    ConfigManager::shared()->getFoundationData(levelRow().foundationIdx, spots);
-    std::erase_if(spots, [](const FoundationItem& spot) { return lane().isFoundationBuildTrap(spot.id); });
+    const std::vector<FoundationItem> spots = freeSpots();
     if (spots.empty()) return std::nullopt;
     return std::ranges::min(spots, {}, [](const FoundationItem& spot) { return spot.pos.x; }).pos;
 }
@@ -108,6 +106,12 @@ std::optional<Vec2> findTouchPoint(const Trap& building) {
         if (building.isPointInBoundingBox({0, y}, "touch")) return Vec2{0, y};
     }
     return std::nullopt;
+}
+
+bool isFullWell(Trap& building) {
+    const auto& well = building.getConfig()->goldmine;
+    const int stored = building.getGoldMineInfo().money;
+    return well.bEnable && stored > 0 && stored >= well.capacity;
 }
 
 bool hasWoundedFriendAhead(const Monster& hero, float reach) {
@@ -128,8 +132,8 @@ void Commander::act() {
     if (!isHandReady()) return;
     readLines();
     for (const auto deed :
-         {&Commander::playCard, &Commander::spendSap, &Commander::workBuildings, &Commander::castHeroSkill,
-          &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
+         {&Commander::emptyFullWell, &Commander::playCard, &Commander::spendSap, &Commander::workBuildings,
+          &Commander::castHeroSkill, &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
         if ((this->*deed)()) return;
     }
 }
@@ -279,6 +283,22 @@ bool Commander::workBuildings() {
         if (trap->getTeamID() == TT_Player && !trap->getTemp()) buildings.emplace_back(trap);
     });
     return std::ranges::any_of(buildings, [this](Trap* building) { return work(*building); });
+}
+
+// A full well fills no further, so it comes before anything that can wait a moment; one that a touch does not empty
+// (its icon may lie under something) waits its turn among the other buildings.
+bool Commander::emptyFullWell() {
+    std::vector<ObjRef<Trap>> wells;
+    lane().forEachTrap([&](Trap* trap) {
+        if (trap->getTeamID() == TT_Player && isFullWell(*trap) && !isInArray(deafWells_, trap->getID()))
+            wells.emplace_back(trap);
+    });
+    for (Trap* well : wells) {
+        if (!tapBuilding(*well)) continue;
+        if (isFullWell(*well)) deafWells_.push_back(well->getID());
+        return true;
+    }
+    return false;
 }
 
 bool Commander::work(Trap& building) {

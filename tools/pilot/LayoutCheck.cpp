@@ -63,11 +63,7 @@ constexpr int kTourFailed = 255;
 constexpr int kMostCounted = kTourFailed - 1;
 
 Rect unite(const std::optional<Rect>& first, const Rect& second) {
-    if (!first) return second;
-    const float left = std::min(first->minX(), second.minX());
-    const float bottom = std::min(first->minY(), second.minY());
-    return {left, bottom, std::max(first->maxX(), second.maxX()) - left,
-            std::max(first->maxY(), second.maxY()) - bottom};
+    return first ? first->united(second) : second;
 }
 
 bool isEmpty(const Rect& rect) {
@@ -411,13 +407,18 @@ std::string shapeOf(Size pixels) {
 }  // namespace
 
 bool runLayoutCheck(const PilotSettings& settings, bool oneSize, std::FILE* out) {
+    // A count stands only for whole tours: one that stopped short may have passed by the very screen at fault.
     if (oneSize) {
         const std::optional<int> problems = checkShape(settings, shapeOf(settings.pixels), out);
-        std::fprintf(out, "problems=%d\n", problems.value_or(0));
+        if (problems) {
+            std::fprintf(out, "problems=%d\n", *problems);
+        } else {
+            std::fprintf(out, "the tour stopped short at %s\n", shapeOf(settings.pixels).c_str());
+        }
         return problems == 0;
     }
     int total = 0;
-    bool succeeded = true;
+    std::string stoppedShort;
     for (const char* shape : kShapes) {
         PilotSettings sized = settings;
         sized.pixels = parseWindowSize(shape).value_or(settings.pixels);
@@ -427,13 +428,20 @@ bool runLayoutCheck(const PilotSettings& settings, bool oneSize, std::FILE* out)
             return problems ? std::min(*problems, kMostCounted) : kTourFailed;
         });
         if (status == kTourFailed) {
-            succeeded = false;
+            // A crash says nothing of its own.
+            std::fprintf(stderr, "lanehold-pilot: at %s the tour did not get through\n", shape);
+            stoppedShort += stoppedShort.empty() ? shape : std::string(", ") + shape;
         } else {
             total += status;
         }
     }
-    std::fprintf(out, "problems=%d\n", total);
-    return succeeded && total == 0;
+    if (stoppedShort.empty()) {
+        std::fprintf(out, "problems=%d\n", total);
+    } else {
+        const std::string elsewhere = total > 0 ? formatText(", and found %d problems at the other shapes", total) : "";
+        std::fprintf(out, "the tour stopped short at %s%s\n", stoppedShort.c_str(), elsewhere.c_str());
+    }
+    return stoppedShort.empty() && total == 0;
 }
 
 }  // namespace lanehold
