@@ -260,7 +260,6 @@ void Commander::build(const std::string& kind, Vec2 spot) {
 }
 
 bool Commander::pickUpDrop() {
-    if (tactics_.secondsPerTouch > 0) return false;
     for (Node* child : lane().getChildren()) {
         const auto* drop = dynamic_cast<DropOutGoods*>(child);
         if (!drop || !drop->getCanTouch() || drop->getScale() != 1) continue;
