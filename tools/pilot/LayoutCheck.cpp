@@ -20,6 +20,7 @@
 #include "engine/layout/TimelineManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
@@ -69,6 +70,8 @@ constexpr std::uint8_t kFaintAlpha = 24;
 constexpr std::size_t kShortText = 24;
 /// Less opaque than this, a picture or a text leaves what lies under it in view.
 constexpr float kCovering = 0.5f;
+/// A flat fill must be more opaque to hide: under a window's dimming shade the screen below stays in view.
+constexpr float kHiding = 0.95f;
 
 /// The window shapes that the game holds to: 4:3, 3:2, 16:9, and a wide screen past 2:1 that shows 2:1 with bars.
 constexpr const char* kShapes[] = {"1024x768", "960x640", "1280x720", "2560x1080"};
@@ -225,15 +228,15 @@ bool isOfBattle(const Node& screen) {
            dynamic_cast<const CurProgress*>(&screen) || dynamic_cast<const UIHero*>(&screen);
 }
 
-/// The states in which the player plays the battle, and what covers its screens stands in the way.
+/// The states in which the player plays the battle, and what covers its screens stands in the way. The choice before
+/// it is a window that holds it, as the pause does.
 bool isPlayed(LevelState state) {
     switch (state) {
         case LS_Ready:
         case LS_ReadyGo:
         case LS_InGame:
         case LS_Teach:
-        case LS_TeachPan:
-        case LS_HandSelect: return true;
+        case LS_TeachPan: return true;
         default: return false;
     }
 }
@@ -334,6 +337,7 @@ void LayoutCheck::findTravellers(Node& node) {
             for (const Track& track : running->tracks) {
                 const bool moves = track.channel() == Channel::X || track.channel() == Channel::Y;
                 if (moves && track.changes()) travelling_.insert(track.node());
+                if (track.channel() == Channel::Opacity && track.changes()) fading_.insert(track.node());
             }
         }
     }
@@ -343,6 +347,7 @@ void LayoutCheck::findTravellers(Node& node) {
 void LayoutCheck::inspect(const std::string& screen, Node& root) {
     screen_ = screen;
     travelling_.clear();
+    fading_.clear();
     shown_.clear();
     findTravellers(root);
     const RoadLevelLayer* battle = RoadLevelLayer::shared();
@@ -367,6 +372,12 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     if (!node.isVisible()) return;
     const Transform world = parentWorld * node.nodeToParent();
     const float alpha = inheritedAlpha * static_cast<float>(node.getOpacity()) / kOpaque;
+    // What stands here for the covers: a pointer lies over what it points at on purpose, and what a timeline moves or
+    // fades is on its way.
+    Bounds here = bounds;
+    if (dynamic_cast<const NewGuide*>(&node) || dynamic_cast<const skillGuide*>(&node) || travelling_.contains(&node) ||
+        fading_.contains(&node))
+        here.overlays = true;
 
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         const std::optional<Rect> box = alpha >= kInvisible ? textBox(*label, world, ink_) : std::nullopt;
@@ -375,7 +386,7 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
             checkText(*label, *box, path);
             note({*box, bounds.screen, !bounds.inWorld || bounds.mustShow, alpha >= kCovering, false, path,
                   "text " + quoted(*label)},
-                 bounds);
+                 here);
         }
         return;
     }
@@ -387,22 +398,25 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
             const bool isGround = box->width >= window.width / 2 || box->height >= window.height / 2;
             note({*box, bounds.screen, bounds.mustShow || (!bounds.inWorld && !isGround), alpha >= kCovering,
                   isGround && !bounds.inWorld, path, "picture"},
-                 bounds);
+                 here);
         }
     }
+    // A fill hides what lies under it once it is all but opaque; short of that it only dims it.
+    if (dynamic_cast<const ColorLayer*>(&node) && alpha >= kHiding)
+        note({world.apply(Rect::at({}, node.getContentSize())), bounds.screen, false, true, false, path, "fill"}, here);
     if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node); skeleton && bounds.mustShow && alpha >= kCovering) {
         if (const std::optional<Rect> box = skeletonBox(*skeleton, world))
-            note({*box, bounds.screen, true, false, false, path, "building"}, bounds);
+            note({*box, bounds.screen, true, false, false, path, "building"}, here);
     }
 
-    Bounds inner = withScrolling(node, bounds);
+    Bounds inner = withScrolling(node, here);
     if (dynamic_cast<const RoadNode*>(&node) || dynamic_cast<const BackgroundLayer*>(&node) ||
         dynamic_cast<const BigMapBar*>(&node))
         inner.inWorld = true;
-    if (inner.inWorld && battleRuns_ && (dynamic_cast<const DropOutGoods*>(&node) || dynamic_cast<const Trap*>(&node)))
+    // A trap's fire or blast that lies on the lane for a while is no building to find.
+    const auto* trap = dynamic_cast<const Trap*>(&node);
+    if (inner.inWorld && battleRuns_ && (dynamic_cast<const DropOutGoods*>(&node) || (trap && !trap->getTemp())))
         inner.mustShow = true;
-    if (dynamic_cast<const NewGuide*>(&node) || dynamic_cast<const skillGuide*>(&node) || travelling_.contains(&node))
-        inner.overlays = true;
     // A damage number, and what a pick-up gained on its way to the counter, show at the very spot where the blow
     // landed or the goods were taken, wherever that lies, and are gone about a second later: one near the window's edge
     // passes partly beyond it, and no place on the screen holds it whole.

@@ -79,7 +79,8 @@ public:
         bool mustShow = false;
         /// Within one of the battle's own screens.
         bool ofBattle = false;
-        /// Within a pointer that lies over what it points at on purpose, or a node that a timeline moves about.
+        /// Within a pointer that lies over what it points at on purpose, or a node that a timeline moves about or
+        /// fades.
         bool overlays = false;
     };
 
@@ -118,6 +119,8 @@ private:
     std::set<std::string> reported_;
     /// What the running timelines move about: the screen is settled, but these are on their way, for ever.
     std::set<const Node*> travelling_;
+    /// What they fade in or out: a flash, a blink.
+    std::set<const Node*> fading_;
     /// The lane's drops and buildings count only while the battle runs: a window over a paused battle may lie on them.
     bool battleRuns_ = false;
     bool battlePlays_ = false;
