@@ -4,7 +4,7 @@
 local kit = include "kit"
 
 return { class = "CurProgress", size = { 0, 0 },
-    kit.pill { size = { 90, 36 }, scale = 1.25, at = { 80, 30 } },
-    kit.icon { icon = "star", at = { 46, 31 } },
-    kit.heading { member = "label", text = "0/3", fontSize = 38, at = { 102, 30 } },
+    kit.pill { size = { 84, 34 }, scale = 1.25, at = { 86, 30 } },
+    kit.icon { icon = "star", at = { 56, 31 }, scale = 0.95 },
+    kit.heading { member = "label", text = "0/3", fontSize = 36, at = { 109, 30 } },
 }
