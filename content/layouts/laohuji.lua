@@ -69,7 +69,7 @@ return { class = "GamblingMachine", properties = { spinPrice = SPIN_PRICE },
         banner("spinning", "$slotsSpinning", kit.CREAM),
         banner("prize", "$slotsPrize", kit.CREAM),
         banner("jackpot", "$slotsJackpot", kit.AMBER),
-        Menu {
+        Menu { member = "buttons",
             kit.priceButton { id = "spin", handler = "onClickStart", sound = false, text = "$slotsSpin", price = "" .. SPIN_PRICE,
                               size = { 320, 84 }, at = { "50%", 82 } },
             kit.closeButton { handler = "onClickX", sound = false },

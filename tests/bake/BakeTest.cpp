@@ -1,12 +1,20 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/TemporaryFolder.h"
@@ -22,7 +30,10 @@ using testing::IsEmpty;
 /// Runs the real baker on a content folder of the test's own.
 class Bake : public testing::Test {
 protected:
-    Bake() { write("art/shared/colours.palette", "outline #000000\nmoss #6aa84f\n"); }
+    Bake() {
+        write("art/shared/colours.palette", "outline #000000\nmoss #6aa84f\n");
+        fs::create_directories(temporary);
+    }
 
     void write(const std::string& path, const std::string& text) const {
         fs::create_directories((content / path).parent_path());
@@ -39,11 +50,28 @@ protected:
         return "<svg width='" + size + "' height='" + size + "'><rect width='8' height='8' paint='moss'/></svg>";
     }
 
+    static fs::path baker() { return fs::read_symlink("/proc/self/exe").replace_filename("lanehold-bake"); }
+
     bool bake() {
-        const fs::path baker = fs::read_symlink("/proc/self/exe").replace_filename("lanehold-bake");
-        const std::string command = "'" + baker.string() + "' --content " + content.string() + " --resources " +
-                                    resources.string() + " --cache " + cache.string() + " >" + log.string() + " 2>&1";
+        const std::string command = "TMPDIR=" + temporary.string() + " '" + baker().string() + "' --content " +
+                                    content.string() + " --resources " + resources.string() + " --cache " +
+                                    cache.string() + " >" + log.string() + " 2>&1";
         return std::system(command.c_str()) == 0;
+    }
+
+    /// For a program's arguments or environment.
+    static std::vector<char*> pointersTo(std::vector<std::string>& words) {
+        std::vector<char*> pointers;
+        for (std::string& word : words) pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    /// What the baker left in its temporary folder.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temporary)) names.push_back(entry.path().filename());
+        return names;
     }
 
     /// Bakes, and lists the files which that wrote.
@@ -72,6 +100,7 @@ protected:
     const fs::path resources = folder.path() + "Resources";
     const fs::path cache = folder.path() + "cache";
     const fs::path log = folder.path() + "log";
+    const fs::path temporary = folder.path() + "tmp";
 };
 
 TEST_F(Bake, RedoesOnlyWhatHoldsAChange) {
@@ -125,7 +154,7 @@ TEST_F(Bake, MakesTheSameBytesFromScratch) {
     EXPECT_TRUE(baked() == first);
 }
 
-TEST_F(Bake, StopsAtTheFileAndLineOfABadSource) {
+TEST_F(Bake, StopsAtTheFileAndLineOfABadSourceAndLeavesNoWorkFolder) {
     write("skeletons/dot.svg", "<svg><circle id='dot' r='4'/></svg>");
     const struct {
         std::string path, text;
@@ -148,7 +177,54 @@ TEST_F(Bake, StopsAtTheFileAndLineOfABadSource) {
         write(path, text);
         EXPECT_FALSE(bake()) << text;
         EXPECT_THAT(read(log), HasSubstr(path + ':' + std::to_string(line) + ": error: ")) << text;
+        EXPECT_THAT(leftovers(), IsEmpty()) << text;
         fs::remove(content / path);
+    }
+}
+
+// The sound tool stands in for one that takes long, so that the signal finds the baker at work in its folder.
+TEST_F(Bake, AnInterruptedBakeLeavesNoWorkFolder) {
+    write("audio/sound/all.sfx", "hiss:\n  synth 0.1 whitenoise\n");
+    const fs::path tools = folder.path() + "tools";
+    fs::create_directories(tools);
+    std::ofstream(tools / "sox") << "#!/bin/sh\nexec sleep 60\n";
+    fs::permissions(tools / "sox", fs::perms::owner_all);
+
+    std::vector<std::string> settings{"PATH=" + tools.string() + ":" + std::getenv("PATH"),
+                                      "TMPDIR=" + temporary.string()};
+    for (char** setting = environ; *setting; ++setting) {
+        if (!std::string_view(*setting).starts_with("PATH=") && !std::string_view(*setting).starts_with("TMPDIR="))
+            settings.emplace_back(*setting);
+    }
+    std::vector<std::string> words{baker(), "--content", content, "--resources", resources, "--cache", cache};
+    const std::vector<char*> environment = pointersTo(settings), arguments = pointersTo(words);
+
+    for (const int sent : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sent));
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const pid_t child = fork();
+        if (child == 0) {
+            setpgid(0, 0);
+            std::signal(sent, SIG_DFL);
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+            execve(arguments[0], arguments.data(), environment.data());
+            _exit(EXIT_FAILURE);
+        }
+        close(output);
+        ASSERT_GT(child, 0);
+        setpgid(child, child);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (leftovers().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_THAT(leftovers(), testing::SizeIs(1));
+
+        kill(child, sent);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        kill(-child, SIGKILL);  // the stand-in tool
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status << "\n" << read(log);
+        EXPECT_THAT(leftovers(), IsEmpty());
     }
 }
 

@@ -113,12 +113,20 @@ TEST_F(Relaunch, AWaitGoesOnWithTheTimeItHadLeftOnTheClockOfItsFolder) {
     EXPECT_GE(savedWaitEnd(), beforeFirstRun + kWait - 1);
     EXPECT_LE(savedWaitEnd(), afterFirstRun + kWait + 1);
 
+    // The profile is read as the lobby is built, and the wait is reckoned on the real clock up to then. From there on
+    // it runs on the pilot's clock, which the lobby's way in moves on by seconds that may take no real time at all.
     Pilot pilot({.saveFolder = saves.path()});
-    ASSERT_TRUE(goToLobby(pilot));
+    std::time_t pilotSecondsAtRead = 0;
+    int realSecondsAtRead = 0;
+    ASSERT_TRUE(goToLobby(pilot, [&] {
+        pilotSecondsAtRead = wallClock::seconds();
+        realSecondsAtRead = realSeconds();
+    }));
+    const auto pilotSecondsSinceRead = wallClock::seconds() - pilotSecondsAtRead;
     const auto timeLeft = PlayerInfo::shared()->soldierUpgradeCoolTime.getValue() - wallClock::seconds();
-    const auto sinceFirstRun = realSeconds() - beforeFirstRun;
-    EXPECT_LE(timeLeft, kWait + 1) << "nor capped";
-    EXPECT_GE(timeLeft, kWait - sinceFirstRun - 1) << "not over";
+    const auto sinceFirstRun = realSecondsAtRead - beforeFirstRun;
+    EXPECT_LE(timeLeft, kWait + 1 - pilotSecondsSinceRead) << "nor capped";
+    EXPECT_GE(timeLeft, kWait - sinceFirstRun - pilotSecondsSinceRead - 1) << "not over";
     EXPECT_GT(timeLeft, 0);
     EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
 }

@@ -40,6 +40,11 @@ slow)
         done
     done
     ;;
+steady)
+    # A player who taps once a second wins every stage, replaying earlier ones for gems where it must.
+    play --pace 1
+    grep -q '^won=22 of=22 ' <<<"$rows" || fail "a hand of one touch a second does not win every stage"
+    ;;
 only)
     play --only "$3"
     ! grep -Eq '^ +20 +[0-9] +won' <<<"$rows" || fail "$3 alone wins the campaign"

@@ -46,11 +46,13 @@ expect_clean_exit() {
     pid=
 }
 
-# refuses TEXT COMMAND...
+# refuses TEXT COMMAND...: a refusal is an exit with a status of failure and one line, never a crash.
 refuses() {
-    local text=$1 said
+    local text=$1 said status=0
     shift
-    if said=$("$@" --save-dir "$saves" 2>&1); then fail "$* succeeded"; fi
+    said=$("$@" --save-dir "$saves" 2>&1) || status=$?
+    ((status != 0)) || fail "$* succeeded"
+    ((status < 128)) || fail "$* was ended by signal $((status - 128))"
     [[ $said == "lanehold: "*"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 

@@ -1,6 +1,8 @@
 #include "Support.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,17 +17,74 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
 namespace lanehold::bake {
+namespace {
+
+/// Held by whatever ends the process, which never lets go: the first to leave is the one that reports.
+std::mutex leaving;
+
+/// The folders of the workshops that exist, so that a way out which runs no destructors can still remove them.
+struct OpenWorkshops {
+    std::mutex lock;
+    std::set<fs::path> folders;
+};
+
+OpenWorkshops& openWorkshops() {
+    static OpenWorkshops open;
+    return open;
+}
+
+void removeOpenWorkshops() {
+    OpenWorkshops& open = openWorkshops();
+    const std::scoped_lock hold(open.lock);
+    std::error_code ignored;
+    for (const fs::path& folder : open.folders) fs::remove_all(folder, ignored);
+    open.folders.clear();
+}
+
+/// Those that would end the bake. One that the bake was started to ignore, as a job in the background ignores an
+/// interrupt, stays ignored.
+sigset_t stoppingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, number);
+    }
+    return signals;
+}
+
+}  // namespace
 
 void stop(const Place& place, std::string_view message) {
-    static std::mutex firstOnly;
-    firstOnly.lock();
+    leaving.lock();
     std::fflush(stdout);
     std::fprintf(stderr, "%s:%d: error: %s\n", place.file.c_str(), place.line, std::string(message).c_str());
+    removeOpenWorkshops();
     std::_Exit(EXIT_FAILURE);
+}
+
+void stopCleanlyOnSignals() {
+    const sigset_t signals = stoppingSignals();
+    if (sigisemptyset(&signals)) return;
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([signals] {
+        int number = 0;
+        if (sigwait(&signals, &number) != 0) return;
+        leaving.lock();
+        removeOpenWorkshops();
+        // Ends as the signal would have, so that whoever sent it sees that.
+        sigset_t received;
+        sigemptyset(&received);
+        sigaddset(&received, number);
+        pthread_sigmask(SIG_UNBLOCK, &received, nullptr);
+        raise(number);
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
 }
 
 std::string readFile(const fs::path& file) {
@@ -126,11 +185,17 @@ Workshop::Workshop() {
     std::string pattern = fs::temp_directory_path(error) / "lanehold-bake-XXXXXX";
     if (!mkdtemp(pattern.data())) stop({pattern}, "cannot be made");
     folder_ = pattern;
+    OpenWorkshops& open = openWorkshops();
+    const std::scoped_lock hold(open.lock);
+    open.folders.insert(folder_);
 }
 
 Workshop::~Workshop() {
+    OpenWorkshops& open = openWorkshops();
+    const std::scoped_lock hold(open.lock);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    open.folders.erase(folder_);
 }
 
 ToolResult Workshop::run(std::vector<std::string> command) const {
@@ -139,13 +204,21 @@ ToolResult Workshop::run(std::vector<std::string> command) const {
     arguments.push_back(nullptr);
 
     const std::string log = file("messages");
+    // The tool hears the signals that the bake leaves to one thread.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    const int failure = posix_spawnp(&child, arguments[0], &streams, nullptr, arguments.data(), environ);
+    const int failure = posix_spawnp(&child, arguments[0], &streams, &attributes, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
+    posix_spawnattr_destroy(&attributes);
     if (failure) return {false, "cannot run " + command[0] + ": " + std::strerror(failure)};
 
     int status = 0;

@@ -20,6 +20,9 @@ struct Place {
 /// Reports a bad source as a compiler would and ends the process with a failure, from any thread.
 /// Files appear whole or not at all, so the next bake carries on from here.
 [[noreturn]] void stop(const Place& place, std::string_view message);
+/// Lets an interrupt, a hang-up or a termination end the bake as `stop` does, without leaving workshops behind. Before
+/// any other thread starts: they all leave those signals to one thread of its own.
+void stopCleanlyOnSignals();
 
 std::string readFile(const fs::path& file);
 /// Makes the folders, and replaces the file in one step so that other processes never see half of it.
@@ -45,7 +48,7 @@ struct ToolResult {
     std::string messages;
 };
 
-/// A temporary folder in which outside tools are run.
+/// A temporary folder in which outside tools are run. It is removed on every way out, `stop` included.
 class Workshop {
 public:
     Workshop();

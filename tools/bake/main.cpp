@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace lanehold::bake;
+    stopCleanlyOnSignals();
 
     // The defaults are those of a baker in build/<preset> of the repository.
     const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();

@@ -33,6 +33,8 @@ namespace {
 /// The pause between two moves.
 constexpr int kQuickestFrames = 24;
 constexpr int kSlowestFrames = 54;
+/// How much later than it might a rested slow hand moves again, at most.
+constexpr int kReactionFrames = 12;
 constexpr float kReadingSeconds = 1;
 /// The battle's clock may stand still for no longer.
 constexpr float kLongestHoldUp = 120;
@@ -111,6 +113,12 @@ void BattlePlayer::takeTurn() {
         mostUnitsAlive_ = std::max(mostUnitsAlive_, countUnitsAlive());
         notify(watcher_, Moment::Fight);
         if (tactics_.fights && battle().isInGame()) commander_.act();
+    }
+    // A slow hand that has just touched moves again soon after it has rested, and watches until then.
+    if (!commander_.isHandReady()) {
+        while (!commander_.isHandReady()) pilot_.step();
+        for (int frames = static_cast<int>(pace_() % kReactionFrames); frames > 0; --frames) pilot_.step();
+        return;
     }
     for (int frames = kQuickestFrames + static_cast<int>(pace_() % (kSlowestFrames - kQuickestFrames)); frames > 0;
          --frames)

@@ -18,6 +18,7 @@
 #include "game/config/Tile.h"
 #include "game/lobby/MapMarker.h"
 #include "game/monsters/Monster.h"
+#include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/StarEvaluationDataController.h"
 #include "game/upgrades/UpgradeLine.h"
@@ -232,8 +233,10 @@ bool runBattle(const PilotSettings& settings, int stage, bool forStars, const Ca
     const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();
     printHeading(out);
     printRow(out, stage, "1", *report);
-    std::fprintf(out, "won=%d stars=%d progress=%d,%d,%d standstill=%d\n", report->won, report->stars,
-                 stars.getCurProgress(0), stars.getCurProgress(1), stars.getCurProgress(2), hasStoodStill);
+    const PlayerBattleCountData& goal = BattleLevelDataManager::shared()->getCountData(true);
+    std::fprintf(out, "won=%d stars=%d progress=%d,%d,%d goal=%d/%d standstill=%d\n", report->won, report->stars,
+                 stars.getCurProgress(0), stars.getCurProgress(1), stars.getCurProgress(2), goal.getGamePro(),
+                 goal.getGoalNum(), hasStoodStill);
     return true;
 }
 

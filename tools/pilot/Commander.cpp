@@ -110,6 +110,12 @@ std::optional<Vec2> findTouchPoint(const Trap& building) {
     return std::nullopt;
 }
 
+bool isFullWell(Trap& building) {
+    const auto& well = building.getConfig()->goldmine;
+    const int stored = building.getGoldMineInfo().money;
+    return well.bEnable && stored > 0 && stored >= well.capacity;
+}
+
 bool hasWoundedFriendAhead(const Monster& hero, float reach) {
     bool found = false;
     lane().forEachMonster(TT_Player, [&](const Monster* unit) {
@@ -128,8 +134,8 @@ void Commander::act() {
     if (!isHandReady()) return;
     readLines();
     for (const auto deed :
-         {&Commander::playCard, &Commander::spendSap, &Commander::workBuildings, &Commander::castHeroSkill,
-          &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
+         {&Commander::emptyFullWell, &Commander::playCard, &Commander::spendSap, &Commander::workBuildings,
+          &Commander::castHeroSkill, &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
         if ((this->*deed)()) return;
     }
 }
@@ -260,7 +266,6 @@ void Commander::build(const std::string& kind, Vec2 spot) {
 }
 
 bool Commander::pickUpDrop() {
-    if (tactics_.secondsPerTouch > 0) return false;
     for (Node* child : lane().getChildren()) {
         const auto* drop = dynamic_cast<DropOutGoods*>(child);
         if (!drop || !drop->getCanTouch() || drop->getScale() != 1) continue;
@@ -280,6 +285,22 @@ bool Commander::workBuildings() {
         if (trap->getTeamID() == TT_Player && !trap->getTemp()) buildings.emplace_back(trap);
     });
     return std::ranges::any_of(buildings, [this](Trap* building) { return work(*building); });
+}
+
+// A full well fills no further, so it comes before anything that can wait a moment; one that a touch does not empty
+// (its icon may lie under something) waits its turn among the other buildings.
+bool Commander::emptyFullWell() {
+    std::vector<ObjRef<Trap>> wells;
+    lane().forEachTrap([&](Trap* trap) {
+        if (trap->getTeamID() == TT_Player && isFullWell(*trap) && !isInArray(deafWells_, trap->getID()))
+            wells.emplace_back(trap);
+    });
+    for (Trap* well : wells) {
+        if (!tapBuilding(*well)) continue;
+        if (isFullWell(*well)) deafWells_.push_back(well->getID());
+        return true;
+    }
+    return false;
 }
 
 bool Commander::work(Trap& building) {

@@ -49,6 +49,7 @@ private:
     bool isCampThreatened() const;
 
     // Each answers whether it took the turn.
+    bool emptyFullWell();
     bool workBuildings();
     bool work(Trap& building);
     bool sweepWithFire(Trap& building);
@@ -79,6 +80,8 @@ private:
     int sapSpent_ = 0;
     int summons_ = 0;
     std::size_t nextBuild_ = 0;
+    /// Wells that a touch did not empty.
+    std::vector<int> deafWells_;
     std::optional<unsigned long> lastTouchFrame_;
 };
 

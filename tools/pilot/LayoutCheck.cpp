@@ -568,13 +568,18 @@ std::string shapeOf(Size pixels) {
 }  // namespace
 
 bool runLayoutCheck(const PilotSettings& settings, bool oneSize, std::FILE* out) {
+    // A count stands only for whole tours: one that stopped short may have passed by the very screen at fault.
     if (oneSize) {
         const std::optional<int> problems = checkShape(settings, shapeOf(settings.pixels), out);
-        std::fprintf(out, "problems=%d\n", problems.value_or(0));
+        if (problems) {
+            std::fprintf(out, "problems=%d\n", *problems);
+        } else {
+            std::fprintf(out, "the tour stopped short at %s\n", shapeOf(settings.pixels).c_str());
+        }
         return problems == 0;
     }
     int total = 0;
-    bool succeeded = true;
+    std::string stoppedShort;
     for (const char* shape : kShapes) {
         PilotSettings sized = settings;
         sized.pixels = parseWindowSize(shape).value_or(settings.pixels);
@@ -584,13 +589,20 @@ bool runLayoutCheck(const PilotSettings& settings, bool oneSize, std::FILE* out)
             return problems ? std::min(*problems, kMostCounted) : kTourFailed;
         });
         if (status == kTourFailed) {
-            succeeded = false;
+            // A crash says nothing of its own.
+            std::fprintf(stderr, "lanehold-pilot: at %s the tour did not get through\n", shape);
+            stoppedShort += stoppedShort.empty() ? shape : std::string(", ") + shape;
         } else {
             total += status;
         }
     }
-    std::fprintf(out, "problems=%d\n", total);
-    return succeeded && total == 0;
+    if (stoppedShort.empty()) {
+        std::fprintf(out, "problems=%d\n", total);
+    } else {
+        const std::string elsewhere = total > 0 ? formatText(", and found %d problems at the other shapes", total) : "";
+        std::fprintf(out, "the tour stopped short at %s%s\n", stoppedShort.c_str(), elsewhere.c_str());
+    }
+    return stoppedShort.empty() && total == 0;
 }
 
 }  // namespace lanehold

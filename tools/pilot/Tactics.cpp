@@ -84,7 +84,11 @@ Tactics Tactics::plain(int stage) {
 
     shun(tactics.soldiers, row->monstersFilter);
     const GameEndCondition* goal = ConfigManager::shared()->getGameEndCondition(row->endConditionIdx);
-    if (goal && goal->ourCountType == GCT_ResourceGathered) prefer(tactics.buildings, {"sapwell"});
+    // Wells count towards a gathering goal, so a second one goes up once the lane has a slinger.
+    if (goal && goal->ourCountType == GCT_ResourceGathered) {
+        prefer(tactics.buildings, {"sapwell"});
+        tactics.ringBuilds.insert(tactics.ringBuilds.begin() + 2, "sapwell");
+    }
     if (goal && !goal->strongPointIdxs.empty()) prefer(tactics.soldiers, {"sprout"});
     return tactics;
 }

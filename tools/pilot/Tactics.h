@@ -26,7 +26,7 @@ struct Tactics {
     int mostSap = std::numeric_limits<int>::max();
     /// False only answers what holds the battle up.
     bool fights = true;
-    /// A slow hand: at most one touch in so many seconds of play, and drops left lying. 0: a quick hand.
+    /// A slow hand: at most one touch in so many seconds of play, a drop taken with each. 0: a quick hand.
     float secondsPerTouch = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/layout/TimelineManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Menu.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/config/ConfigManager.h"
@@ -26,11 +27,15 @@ struct ReelMotion {
 };
 constexpr std::array<ReelMotion, GamblingMachine::kReelCount> kReelMotions{{{1, 50}, {3, 40}, {6, 60}}};
 constexpr const char* kReelTimer = "tickShake";
+constexpr const char* kAppearing = "chuxian";
 constexpr float kReelStepSeconds = 0.05f;
 
 constexpr int kLevelsOnReel = 3;
 /// The first cells come again at the end, so that a reel wraps without a jump.
 constexpr int kRepeatedCells = 3;
+/// Before a spin each reel rests this many results further on than the one to its left, so that no line of the
+/// machine shows three alike, which would read as a win.
+constexpr int kRestingStep = 3;
 constexpr int kFirstCoverZOrder = 200;
 constexpr int kFirstFrameZOrder = 500;
 
@@ -86,8 +91,8 @@ bool GamblingMachine::bindMember(const MemberBinding& member) {
            member.to("m_pLeftTopBlock", covers_[0]) || member.to("m_pRightTopBlock", covers_[1]) ||
            member.to("m_pMiddleTopBlock", covers_[2]) || member.to("m_pLeftDownBlock", covers_[3]) ||
            member.to("m_pRightDownBlock", covers_[4]) || member.to("m_pMiddleDownBlock", covers_[5]) ||
-           member.to("frameNode", frame_) || member.to("yellowLeftFrame", leftPointer_) ||
-           member.to("yellowRightFrame", rightPointer_);
+           member.to("buttons", buttons_) || member.to("frameNode", frame_) ||
+           member.to("yellowLeftFrame", leftPointer_) || member.to("yellowRightFrame", rightPointer_);
 }
 
 LayoutHandler GamblingMachine::resolveMenuHandler(std::string_view name) {
@@ -142,14 +147,34 @@ void GamblingMachine::setShow(bool show) {
         return;
     }
     setVisible(true);
-    playAnimation("chuxian");
-    for (Reel& reel : reels_) {
-        if (reel.table) reel.table->reloadData();
-    }
+    playAnimation(kAppearing);
+    holdButtonsWhileAppearing();
+    setAtRest();
     armed_ = true;
     elapsed_ = 0;
     jackpot_ = false;
     results_.clear();
+}
+
+// The left reel stands at its top, with result 1 in its middle row.
+void GamblingMachine::setAtRest() {
+    for (std::size_t reel = 0; reel < reels_.size(); ++reel) {
+        if (!reels_[reel].table) continue;
+        reels_[reel].table->reloadData();
+        if (resultCount() > 0) reels_[reel].stopAt((1 + kRestingStep * static_cast<int>(reel)) % resultCount());
+    }
+}
+
+// A touch that began earlier, even one still held, belongs to the battle or to the machine's backdrop.
+void GamblingMachine::holdButtonsWhileAppearing() {
+    TimelineManager* timelines = getAnimManager();
+    const bool appears = timelines && timelines->runningName() == kAppearing;
+    if (buttons_) buttons_->setEnabled(!appears);
+    if (!appears) return;
+    timelines->setCompletionCallback([this] {
+        if (buttons_) buttons_->setEnabled(true);
+        getAnimManager()->setCompletionCallback({});
+    });
 }
 
 void GamblingMachine::onClickX() {

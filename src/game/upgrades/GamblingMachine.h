@@ -11,11 +11,14 @@
 namespace lanehold {
 
 class BitmapLabel;
+class Menu;
 class Sprite;
 
 /// The slot machine that a chest opens: one paid spin of three reels of soldiers, which then walk into the battle.
 /// With N soldier types, result i stands for type i mod N at level i / N + 1. The machine lets the battle go on through
 /// `LevelScene::resumeFromGbm`. A spin goes on, and pays out, when the player closes the machine over it.
+/// A chest opens it by itself, under a finger that may be busy with the battle: its buttons take only a touch that
+/// begins once it has wholly appeared.
 class GamblingMachine : public UIBase, public UISoundEffect, public TableViewDataSource {
 public:
     static constexpr int kReelCount = 3;
@@ -62,6 +65,8 @@ private:
     };
 
     TableView* buildReel(Sprite& place);
+    void setAtRest();
+    void holdButtonsWhileAppearing();
     void onClickStart();
     void tickShake(float dt);
     void finishSpin();
@@ -71,6 +76,7 @@ private:
     /// Left to right, which is the order they stop in.
     std::array<Reel, kReelCount> reels_;
     std::array<ObjRef<Sprite>, 6> covers_;
+    ObjRef<Menu> buttons_;
     ObjRef<Node> frame_;
     ObjRef<Sprite> leftPointer_;
     ObjRef<Sprite> rightPointer_;

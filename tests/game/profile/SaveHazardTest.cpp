@@ -78,7 +78,8 @@ TEST_F(SaveHazard, AKillInMidSaveLeavesTheOldOrTheNewProfileWhole) {
         usleep(static_cast<useconds_t>(random() % 20000));
         kill(saver, SIGKILL);
         int status = 0;
-        waitpid(saver, &status, 0);
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended of itself: " << status;
 
         log.clear();
         const PlayerInfo found = launch();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ostream>
@@ -5,12 +6,14 @@
 #include <vector>
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
 #include "game/config/MonsterConfig.h"
 #include "game/config/MonsterUpgradeConfig.h"
 #include "game/core/FakeRandom.h"
 #include "game/core/ResourceManager.h"
+#include "game/hud/HandySelectCell.h"
 #include "game/monsters/Monster.h"
 #include "game/support/Sight.h"
 #include "game/upgrades/GamblingMachine.h"
@@ -28,6 +31,8 @@ using Results = std::array<int, 3>;
 class SlotMachine : public SpendingTest {
 protected:
     static constexpr float kSpinSeconds = 6.1f;
+    /// Longer than the machine takes to appear, before which it takes no tap.
+    static constexpr float kAppearingSeconds = 0.5f;
     /// From the reels' stop until the last of nine has walked in.
     static constexpr float kPayOutSeconds = 8;
 
@@ -37,6 +42,7 @@ protected:
         getToTheFight();
         setGems(machine().getSpinPrice());
         LevelScene::shared()->setGbmShow(true);
+        pilot.run(kAppearingSeconds);
     }
 
     void getToTheFight() {
@@ -64,6 +70,18 @@ protected:
         std::vector<std::string> names;
         battle().getRoad()->forEachMonster(TT_Player, [&](Monster* unit) { names.push_back(unit->getConfig()->name); });
         return names;
+    }
+    /// The cell in the middle of each reel, which is the one that counts; one is missing when a reel stands between
+    /// two.
+    static std::vector<HandySelectCell*> middleRow() {
+        std::vector<HandySelectCell*> cells;
+        for (TableView* reel : sight::all<TableView>(machine())) {
+            for (HandySelectCell* cell : sight::all<HandySelectCell>(*reel)) {
+                const Vec2 centre = cell->convertToWorldSpace(Rect::at({}, GamblingMachine::kCellSize).center());
+                if (isNear(centre, sight::middle(*reel), 1)) cells.push_back(cell);
+            }
+        }
+        return cells;
     }
     static GamblingMachine& machine() { return *findScreen<GamblingMachine>(); }
     static RoadLevelLayer& battle() { return *RoadLevelLayer::shared(); }
@@ -95,15 +113,11 @@ TEST_P(SlotMachineSpin, TheReelsStopOnThePicturesWonAndExactlyThoseUnitsWalkIn) 
     pilot.run(0.7f);
     EXPECT_TRUE(battle().isInGame());
 
-    const std::vector<TableView*> reels = sight::all<TableView>(machine());
+    const std::vector<HandySelectCell*> cells = middleRow();
+    ASSERT_EQ(cells.size(), spin.reels.size());
     for (std::size_t i = 0; i < spin.reels.size(); ++i) {
         SCOPED_TRACE(i);
-        const Vec2 middle = sight::middle(*reels.at(i));
-        Node* cell = findNode([middle](Node& node) {
-            return dynamic_cast<TableViewCell*>(&node) &&
-                   isNear(node.convertToWorldSpace(Rect::at({}, GamblingMachine::kCellSize).center()), middle, 1);
-        });
-        ASSERT_TRUE(cell);
+        HandySelectCell* cell = cells[i];
         const SmallImageInfo* image = ResourceManager::shared()->getImage(prize(spin.reels[i]).image);
         EXPECT_THAT(
             sight::all<Sprite>(*cell),
@@ -119,6 +133,56 @@ TEST_P(SlotMachineSpin, TheReelsStopOnThePicturesWonAndExactlyThoseUnitsWalkIn) 
     std::vector<std::string> won;
     for (const int result : spin.units) won.push_back(prize(result).name);
     EXPECT_THAT(army(), testing::UnorderedElementsAreArray(won));
+}
+
+// The chest opens by itself, while the player may be tapping the lane just where the Spin button comes to stand.
+TEST_F(SlotMachine, OnlyATouchBegunOnceTheMachineStandsSpinsIt) {
+    const Vec2 spin = centreOf(*findButton("onClickStart", &machine()));
+    press("onClickX", &machine());
+
+    // Seconds from the opening: the press (before it, when negative) and the release.
+    for (auto [pressed, released] : {std::pair{-0.5f, 1.0f}, {0.0f, 0.02f}, {0.1f, 0.15f}, {0.1f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "pressed " << pressed << " s, released " << released << " s");
+        ASSERT_TRUE(battle().isInGame());
+        if (pressed < 0) {
+            pilot.press(spin);
+            pilot.run(-pressed);
+            LevelScene::shared()->setGbmShow(true);
+        } else {
+            LevelScene::shared()->setGbmShow(true);
+            pilot.run(pressed);
+            pilot.press(spin);
+        }
+        pilot.run(released - std::max(pressed, 0.0f));
+        pilot.release(spin);
+        pilot.run(kAppearingSeconds);
+        EXPECT_EQ(gems(), machine().getSpinPrice());
+        press("onClickX", &machine());
+    }
+
+    LevelScene::shared()->setGbmShow(true);
+    pilot.run(kAppearingSeconds);
+    pilot.tap(spin);
+    EXPECT_EQ(gems(), 0);
+}
+
+// Also after a spin won three alike: the machine opens again at rest.
+TEST_F(SlotMachine, TheReelsShowNoThreeAlikeBeforeASpin) {
+    for (const bool afterAJackpot : {false, true}) {
+        SCOPED_TRACE(afterAJackpot ? "after a jackpot" : "first opening");
+        if (afterAJackpot) {
+            press("onClickStart");
+            rig({16, 16, 16});
+            pilot.run(kSpinSeconds + kPayOutSeconds);
+            ASSERT_FALSE(machine().isVisible());
+            LevelScene::shared()->setGbmShow(true);
+            pilot.run(kAppearingSeconds);
+        }
+        const std::vector<HandySelectCell*> cells = middleRow();
+        ASSERT_EQ(cells.size(), 3u);
+        const auto picture = [&](int reel) { return cells[reel]->getContent()->getShape().rect; };
+        EXPECT_FALSE(picture(0) == picture(1) && picture(1) == picture(2));
+    }
 }
 
 TEST_F(SlotMachine, TooFewGemsSpinNothingAndClosingResumesTheBattle) {
