@@ -153,21 +153,23 @@ TEST_F(LayoutCheckTest, FindsAPartThatAScreenDrawnLaterCoversInPart) {
     Node* window = screen(1);
     // Added last, drawn first.
     Node* backdrop = screen(-1);
-    box({100, 100}, lobby);                                   // a quarter of it under the window's first panel
-    box({700, 500}, lobby);                                   // wholly under the second: out of the way
-    box({300, 300}, lobby);                                   // under a part of its own screen, which is the layout's
+    box({100, 100}, lobby);  // a quarter of it under the window's first panel
+    box({700, 500}, lobby);  // wholly under the second: out of the way
+    box({300, 300}, lobby);  // two of one screen may overlap: that is how its layout arranges them
     box({340, 300}, lobby);
-    text("Creatures", {480, 60}, lobby)->setScale(2);         // its top under a bar
+    text("Creatures", {480, 60}, lobby)->setScale(2);  // its top under a bar
     panel({175, 100}, {100, 100}, window);
     panel({700, 500}, {200, 200}, window);
-    panel({480, 20}, {200, 60}, window);
+    panel({480, 40}, {200, 60}, window);
     window->addChild(ColorLayer::create({0, 0, 0, 128}, {960, 640}));  // a shade only dims
-    box({700, 620}, backdrop)->setScale(0.4f);                // half under the second panel
+    box({700, 600}, backdrop)->setScale(0.4f);                         // half under the second panel
 
-    EXPECT_THAT(check(), ElementsAre(HasSubstr("960x640 test Node:0/Sprite:0: picture partly under Node:1/NineSlice:0, 25 x 100"),
-                                     HasSubstr("960x640 test Node:0/BitmapLabel:4: text \"Creatures\" partly under Node:1/NineSlice:2"),
-                                     HasSubstr("960x640 test Node:2/Sprite:0: picture partly under Node:1/NineSlice:1, 40 x "),
-                                     "problems=3"));
+    EXPECT_THAT(
+        check(),
+        ElementsAre(HasSubstr("960x640 test Node:0/Sprite:0: picture partly under Node:1/NineSlice:0, 25 x 100"),
+                    HasSubstr("960x640 test Node:0/BitmapLabel:4: text \"Creatures\" partly under Node:1/NineSlice:2"),
+                    HasSubstr("960x640 test Node:2/Sprite:0: picture partly under Node:1/NineSlice:1, 40 x "),
+                    "problems=3"));
 }
 
 TEST_F(LayoutCheckTest, LetsAWindowLieOverAnotherAndAFillHideAScreenWhole) {
@@ -184,8 +186,10 @@ TEST_F(LayoutCheckTest, LetsAWindowLieOverAnotherAndAFillHideAScreenWhole) {
     fill->setPosition(700, 0);
     upper->addChild(fill);
 
-    EXPECT_THAT(check(), ElementsAre(HasSubstr("960x640 test Node:0/Sprite:2: picture partly under Node:1/ColorLayer:1, 50 x 100"),
-                                     "problems=1"));
+    EXPECT_THAT(
+        check(),
+        ElementsAre(HasSubstr("960x640 test Node:0/Sprite:2: picture partly under Node:1/ColorLayer:1, 50 x 100"),
+                    "problems=1"));
 }
 
 }  // namespace

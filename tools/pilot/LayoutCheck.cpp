@@ -215,8 +215,7 @@ std::optional<Rect> skeletonBox(SkeletonNode& skeleton, const Transform& world) 
         const auto* picture = std::get_if<RegionAttachment>(slot.attachment);
         if (!picture || setup.additive || setup.color.a == 0 || slot.color.a == 0) continue;
         const Transform toWorld = world * posed.bones()[static_cast<std::size_t>(setup.bone)].toSkeleton;
-        for (const Vec2& corner : picture->corners())
-            box = unite(box, Rect::at(toWorld.apply(corner), {}));
+        for (const Vec2& corner : picture->corners()) box = unite(box, Rect::at(toWorld.apply(corner), {}));
     }
     return box;
 }

@@ -103,7 +103,7 @@ private:
         /// A ground that others lie on: a window's board, a strip.
         bool isGround = false;
         std::string path;
-        /// "picture" or the quoted text.
+        /// What it is, for a report: "picture", "building", or "text" and the quoted text.
         std::string what;
     };
 

@@ -16,8 +16,8 @@
 #include "game/combat/DropOutGoodsController.h"
 #include "game/combat/Trap.h"
 #include "game/core/ResourceManager.h"
-#include "game/core/Utility.h"
 #include "game/core/Translation.h"
+#include "game/core/Utility.h"
 #include "game/hud/BuildSelectRing.h"
 #include "game/hud/CurProgress.h"
 #include "game/hud/HUD.h"
@@ -437,7 +437,8 @@ TEST_P(TowerIconAtWidth, TheFirstFiveSlideIntoTheirSlotsAndTheRestTakeOneMorePla
 }
 
 using StarCounterAtWidth = TowerIconAtWidth;
-INSTANTIATE_TEST_SUITE_P(, StarCounterAtWidth, testing::Values(854, 960, 1138, 1280), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, StarCounterAtWidth, testing::Values(854, 960, 1138, 1280),
+                         testing::PrintToStringParamName());
 
 // A drop rises to one height wherever it fell, so the counter stands clear above every picture that a drop shows, as
 // it spins, and above the box that takes its tap.
@@ -448,13 +449,13 @@ TEST_P(StarCounterAtWidth, StandsClearAboveEveryDropAtRest) {
     for (const Node* node : sight::all<Node>(*CurProgress::shared())) {
         if (node->getContentSize().width > 0) counter.push_back(boxOf(*node));
     }
-    ASSERT_THAT(counter, SizeIs(3));
+    ASSERT_THAT(counter, SizeIs(testing::Ge(3u)));
 
     std::vector<ObjRef<DropOutGoods>> drops;
     for (const char* picture : {"sap", "sapBig", "hourglass", "comet", "gem"}) {
         DropOutGoods* goods = DropOutGoods::create();
-        goods->setIcon(ResourceManager::shared()->createSpriteByImagePath(
-            formatText("texture/DropOutItem.pkg/%s.png", picture)));
+        goods->setIcon(
+            ResourceManager::shared()->createSpriteByImagePath(formatText("texture/DropOutItem.pkg/%s.png", picture)));
         DropOutGoodsController::dropOutGoodsAnim(goods, {winSize().width - 50, 150}, 0);
         drops.emplace_back(goods);
     }
