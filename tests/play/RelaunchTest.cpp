@@ -66,6 +66,18 @@ protected:
         return files::read(answerFile).value_or("");
     }
 
+    static int realSeconds() {
+        using namespace std::chrono;
+        return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    }
+    /// The end of the creatures' level-up wait, as the folder holds it.
+    int savedWaitEnd() const {
+        VFileSystemEngine fileSystem;
+        const auto saved =
+            oo::objectCast<SavePlayerInfo>(oo::OObject::loadFromFile(&fileSystem, saves.path() + "playerInfo.xml"));
+        return saved ? SavePlayerInfo::getValue(saved->soldierUpgradeCoolTime) : 0;
+    }
+
     LogCapture log;
     TemporaryFolder saves;
     TemporaryFolder scratch;
@@ -87,16 +99,6 @@ TEST_F(Relaunch, AWinIsSafeAsSoonAsItsResultShows) {
 
 TEST_F(Relaunch, AWaitGoesOnWithTheTimeItHadLeftOnTheClockOfItsFolder) {
     constexpr int kWait = 150;
-    const auto realSeconds = [] {
-        using namespace std::chrono;
-        return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-    };
-    const auto savedWaitEnd = [&] {
-        VFileSystemEngine fileSystem;
-        const auto saved =
-            oo::objectCast<SavePlayerInfo>(oo::OObject::loadFromFile(&fileSystem, saves.path() + "playerInfo.xml"));
-        return saved ? SavePlayerInfo::getValue(saved->soldierUpgradeCoolTime) : 0;
-    };
     const auto startAWaitAndQuit = [&] {
         {
             Pilot pilot({.saveFolder = saves.path()});
@@ -129,6 +131,20 @@ TEST_F(Relaunch, AWaitGoesOnWithTheTimeItHadLeftOnTheClockOfItsFolder) {
     EXPECT_GE(timeLeft, kWait - sinceFirstRun - pilotSecondsSinceRead - 1) << "not over";
     EXPECT_GT(timeLeft, 0);
     EXPECT_EQ(PlayerInfo::shared()->trapNextUpgradeTime.getValue(), 0) << "a wait never started";
+}
+
+TEST_F(Relaunch, APilotKilledAfterASaveLeavesAPersonsFolderOnTheRealClock) {
+    constexpr int kWait = 150;
+    const auto beforeTheRun = realSeconds();
+    const std::string answer = launchAndKill({.saveFolder = saves.path()}, [](Pilot& pilot) {
+        if (!goToLobby(pilot)) return "stuck";
+        upgradeCooldown::start(Tab_Soldiers, kWait);
+        PlayerInfo::shared()->saveData();
+        return "saved";
+    });
+    ASSERT_EQ(answer, "saved");
+    EXPECT_GE(savedWaitEnd(), beforeTheRun + kWait - 1);
+    EXPECT_LE(savedWaitEnd(), realSeconds() + kWait + 1);
 }
 
 TEST_F(Relaunch, ACopyOfAFolderInThePilotsRunKeepsThePilotsClock) {

@@ -22,7 +22,7 @@
 namespace lanehold {
 namespace {
 
-/// The pilot's clock is a fixed day, not the person's. A save left for them to go on with gets their clock's times,
+/// The pilot's clock is a fixed day, not the person's. What it saves for them to go on with gets their clock's times,
 /// with what was left of each wait and how long ago each stamp was; a save of theirs that the pilot opens gets its
 /// times moved the other way. A stamp never set stays unset.
 std::int64_t realClockAhead() {
@@ -30,13 +30,18 @@ std::int64_t realClockAhead() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() - wallClock::seconds();
 }
 
-void moveStampsToTheRealClock(PlayerInfo& profile) {
-    const std::int64_t shift = realClockAhead();
-    for (SafeNum PlayerInfo::*stamp :
-         {&PlayerInfo::soldierUpgradeCoolTime, &PlayerInfo::trapNextUpgradeTime, &PlayerInfo::diamondDropOutTime}) {
-        SafeNum& value = profile.*stamp;
-        if (value.getValue() != 0) value.setValue(static_cast<int>(value.getValue() + shift));
+void moveStamps(SavePlayerInfo& saved, std::int64_t shift) {
+    for (int SavePlayerInfo::*stamp : {&SavePlayerInfo::soldierUpgradeCoolTime, &SavePlayerInfo::trapNextUpgradeTime,
+                                       &SavePlayerInfo::diamondDropOutTime}) {
+        const int value = SavePlayerInfo::getValue(saved.*stamp);
+        if (value != 0) saved.*stamp = SavePlayerInfo::getValue(static_cast<int>(value + shift));
     }
+}
+
+/// Every save, so that a pilot that is killed, or that quits before the game's scene would save, leaves the folder
+/// on the real clock too.
+void saveOnTheRealClock(SavePlayerInfo& saved) {
+    moveStamps(saved, realClockAhead());
 }
 
 /// Set while the profile of a folder on the real clock is still to be read. One pilot lives in a process.
@@ -45,14 +50,7 @@ constinit bool isProfileOnTheRealClock = false;
 /// Moves the stamps as the profile is read, before a recording takes it in, so that its replay sees the same times.
 bool readOntoThePilotClock(oo::OPointer<oo::OObject>& object) {
     auto* saved = oo::objectCast<SavePlayerInfo>(object.pointer());
-    if (saved && std::exchange(isProfileOnTheRealClock, false)) {
-        const std::int64_t shift = realClockAhead();
-        for (int SavePlayerInfo::*stamp : {&SavePlayerInfo::soldierUpgradeCoolTime,
-                                           &SavePlayerInfo::trapNextUpgradeTime, &SavePlayerInfo::diamondDropOutTime}) {
-            const int value = SavePlayerInfo::getValue(saved->*stamp);
-            if (value != 0) saved->*stamp = SavePlayerInfo::getValue(static_cast<int>(value - shift));
-        }
-    }
+    if (saved && std::exchange(isProfileOnTheRealClock, false)) moveStamps(*saved, -realClockAhead());
     return recordConfig(object);
 }
 
@@ -72,6 +70,7 @@ Pilot::Pilot(const PilotSettings& settings)
     if (isOnTheRealClock_) {
         isProfileOnTheRealClock = true;
         ObjectFile::setRecordHook(&readOntoThePilotClock);
+        PlayerInfo::setSaveFilter(&saveOnTheRealClock);
     }
 }
 
@@ -83,9 +82,8 @@ Pilot::~Pilot() {
         if (!saved.saveToFile(&fileSystem, profileFile_, oo::FT_Xml))
             std::fprintf(stderr, "lanehold-pilot: cannot write %s\n", profileFile_.c_str());
     }
-    // Quitting saves the profile.
-    if (isOnTheRealClock_ && PlayerInfo::shared()->isLoaded()) moveStampsToTheRealClock(*PlayerInfo::shared());
     game_.onQuit();
+    PlayerInfo::setSaveFilter(nullptr);
 }
 
 bool Pilot::runUntil(const std::function<bool()>& done, float seconds) {

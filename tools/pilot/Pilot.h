@@ -21,7 +21,7 @@ struct PilotSettings {
     /// Empty: a fresh temporary folder.
     std::string saveFolder = {};
     /// A given folder's times are those of the real clock: the pilot moves them onto its own clock when it reads the
-    /// profile and back when it quits. False for a copy of a folder in the middle of a pilot's run.
+    /// profile and back at every save. False for a copy of a folder in the middle of a pilot's run.
     bool isSaveOnTheRealClock = true;
     /// The file to record into, or to replay, from launch.
     std::string recordFile = {};
@@ -37,7 +37,7 @@ struct PilotSettings {
 class Pilot : public HeadlessPlatform {
 public:
     explicit Pilot(const PilotSettings& settings = {});
-    /// Quits as closing the window does. A save folder on the real clock is left with times of the real clock.
+    /// Quits as closing the window does.
     ~Pilot();
 
     /// Steps until `done` answers true; false when `seconds` ran out first.

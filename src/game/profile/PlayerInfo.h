@@ -35,6 +35,10 @@ public:
     void saveData();
     /// Puts the profile into `saved` as `saveData` writes it.
     void fillSaved(SavePlayerInfo& saved) const;
+    /// Sees what every `saveData` writes, just before it is written; null for none. For a player that runs on a clock
+    /// of its own and saves for one that does not.
+    using SaveFilter = void (*)(SavePlayerInfo& saved);
+    static void setSaveFilter(SaveFilter filter);
     bool isLoaded() const { return loaded_; }
 
     /// Null for an unknown id or name.

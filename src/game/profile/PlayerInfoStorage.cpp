@@ -16,6 +16,8 @@
 namespace lanehold {
 namespace {
 
+constinit PlayerInfo::SaveFilter saveFilter = nullptr;
+
 /// A counter of the live profile and its masked twin in the saved one.
 struct SavedCounter {
     SafeNum PlayerInfo::*live;
@@ -149,11 +151,16 @@ void PlayerInfo::saveData() {
 
     SavePlayerInfo saved;
     fillSaved(saved);
+    if (saveFilter) saveFilter(saved);
     VFileSystemEngine fileSystem;
     for (const auto& [ending, type] : {std::pair{kXml, oo::FT_Xml}, {kBin, oo::FT_Bin}}) {
         const std::string path = profilePath(ending);
         if (!saved.saveToFile(&fileSystem, path, type)) logLine("The profile could not be saved to %s", path.c_str());
     }
+}
+
+void PlayerInfo::setSaveFilter(SaveFilter filter) {
+    saveFilter = filter;
 }
 
 void PlayerInfo::fillSaved(SavePlayerInfo& saved) const {
