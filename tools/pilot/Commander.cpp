@@ -88,9 +88,7 @@ std::string typeInSlot(int slot) {
 
 /// The one nearest the camp.
 std::optional<Vec2> findFreeSpot() {
-    std::vector<FoundationItem> spots;
-    ConfigManager::shared()->getFoundationData(levelRow().foundationIdx, spots);
-    std::erase_if(spots, [](const FoundationItem& spot) { return lane().isFoundationBuildTrap(spot.id); });
+    const std::vector<FoundationItem> spots = freeSpots();
     if (spots.empty()) return std::nullopt;
     return std::ranges::min(spots, {}, [](const FoundationItem& spot) { return spot.pos.x; }).pos;
 }

@@ -80,11 +80,7 @@ constexpr int kTourFailed = 255;
 constexpr int kMostCounted = kTourFailed - 1;
 
 Rect unite(const std::optional<Rect>& first, const Rect& second) {
-    if (!first) return second;
-    const float left = std::min(first->minX(), second.minX());
-    const float bottom = std::min(first->minY(), second.minY());
-    return {left, bottom, std::max(first->maxX(), second.maxX()) - left,
-            std::max(first->maxY(), second.maxY()) - bottom};
+    return first ? first->united(second) : second;
 }
 
 bool isEmpty(const Rect& rect) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "game/battle/CurrentLevel.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
@@ -55,6 +56,13 @@ RoadLevelLayer& battle() {
 
 RoadNode& lane() {
     return *battle().getRoad();
+}
+
+std::vector<FoundationItem> freeSpots() {
+    std::vector<FoundationItem> spots;
+    ConfigManager::shared()->getFoundationData(levelRow().foundationIdx, spots);
+    std::erase_if(spots, [](const FoundationItem& spot) { return lane().isFoundationBuildTrap(spot.id); });
+    return spots;
 }
 
 Node* findNode(FunctionRef<bool(Node&)> accept, Node* root) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/FunctionRef.h"
 #include "engine/base/Geometry.h"
+#include "game/config/FoundationConfig.h"
 #include "game/config/LevelAttributeConfig.h"
 
 /// The ways through the game that every flight shares. A step that gives a bool gives false when it did not arrive.
@@ -21,6 +23,8 @@ class TableView;
 /// The battle that is running, and its lane: only while there is one.
 RoadLevelLayer& battle();
 RoadNode& lane();
+/// The running battle's build spots that nothing stands on.
+std::vector<FoundationItem> freeSpots();
 
 /// The first node at or below `root` that is accepted, or null. A null root stands for the running scene.
 Node* findNode(FunctionRef<bool(Node&)> accept, Node* root = nullptr);

@@ -1,13 +1,19 @@
 #include "pilot/ScreenTour.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
+#include "game/battle/RoadNode.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/Utility.h"
+#include "game/hud/BuildSelectRing.h"
 #include "game/hud/HUD.h"
 #include "game/lobby/HelpLayer.h"
 #include "game/lobby/MapMarker.h"
@@ -33,9 +39,12 @@ constexpr float kTitleSeconds = 2.5f;
 /// The screens that the lobby opens wait until the tutorials are behind the player.
 constexpr int kLobbyScreensFromStage = 7;
 constexpr int kPauseFromStage = 6;
-/// Stages that an idle player loses, one of each region, for the screen of a loss and the ends of each lane.
+/// Stages that an idle player loses, one of each region, for the screen of a loss, the ends of each lane and the build
+/// ring at the window's edges.
 constexpr int kStagesToLose[] = {3, 8, 13, 18};
 constexpr float kLaneEndsAfterSeconds = 5;
+/// How near the window's edge a finger taps a build spot that reaches past it.
+constexpr float kFingerFromEdge = 4;
 
 /// The lobby comes back at the last flag; the map is dragged back to its start along a strip that holds no marker and
 /// no button.
@@ -171,6 +180,38 @@ void ScreenTour::visitLaneEnds() {
         pilot_.tap(HUD::shared()->getRadarPoint(end));
         pilot_.run(kSettleSeconds);
         visitNow(key + "-" + name);
+    }
+    visitRingsAtEdges();
+}
+
+void ScreenTour::visitRingsAtEdges() {
+    const float width = winSize().width;
+    const float travel = std::max(0.0f, static_cast<float>(lane().getMaxLength()) - width);
+    for (const auto& [right, edge] : {std::pair{true, "right"}, {false, "left"}}) {
+        const std::vector<FoundationItem> spots = freeSpots();
+        if (spots.empty()) return;
+        const auto laneX = [](const FoundationItem& spot) { return spot.pos.x; };
+        const Vec2 spot = right ? std::ranges::max(spots, {}, laneX).pos : std::ranges::min(spots, {}, laneX).pos;
+
+        // The lane stands where the view puts the spot's middle on the edge, as far as the view goes.
+        const float laneAt = right ? width - spot.x : -spot.x;
+        const Vec2 radarPoint = HUD::shared()->getRadarPoint(travel > 0 ? std::clamp(-laneAt / travel, 0.0f, 1.0f) : 0);
+        pilot_.tap(radarPoint);
+        pilot_.run(kSettleSeconds);
+        // The spot is tapped where it shows, as near the edge as a finger goes.
+        const Vec2 centre = lane().convertToWorldSpace(spot);
+        pilot_.tap({std::clamp(centre.x, kFingerFromEdge, width - kFingerFromEdge), centre.y});
+        pilot_.run(kSettleSeconds);
+        const std::string name = formatText("stage%02d-ring-%s", currentStage(), edge);
+        if (!BuildSelectRing::shared()->isVisible()) {
+            std::fprintf(stderr, "lanehold-pilot: at %s the build ring did not open\n", name.c_str());
+            failed_ = true;
+            continue;
+        }
+        visitNow(name);
+        // A touch on the radar closes the ring, and the view stays where it was.
+        pilot_.tap(radarPoint);
+        pilot_.run(kSettleSeconds);
     }
 }
 

@@ -11,8 +11,9 @@
 namespace lanehold {
 
 /// Plays the campaign from a new profile, as `campaign` does, and stops at every screen that a player meets on the way,
-/// and at every stage in mid-battle; then loses a stage of each region, for the screen of a loss and the ends of its
-/// lane, and pans over the map. Each stop is named after the stage and the screen: "stage07-battle".
+/// and at every stage in mid-battle; then loses a stage of each region, for the screen of a loss, the ends of its lane
+/// and the build ring at the window's edges, and pans over the map. Each stop is named after the stage and the screen:
+/// "stage07-battle".
 class ScreenTour {
 public:
     /// A stage's battle is visited once it has run so long.
@@ -38,6 +39,9 @@ private:
     void visitPause();
     /// From a battle that nobody fights, by the radar.
     void visitLaneEnds();
+    /// The build ring opened on the free spots nearest each end of the lane, with the view moved to put each spot on
+    /// the window's edge at that side.
+    void visitRingsAtEdges();
     void visitMap();
     bool loseStage(int stage);
 

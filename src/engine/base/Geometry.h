@@ -99,6 +99,13 @@ struct Rect {
         return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() || other.maxY() < minY());
     }
 
+    /// The least rectangle that holds both.
+    constexpr Rect united(const Rect& other) const {
+        const float left = std::min(minX(), other.minX());
+        const float bottom = std::min(minY(), other.minY());
+        return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+    }
+
     /// What both cover; without area when they are apart.
     constexpr Rect intersection(const Rect& other) const {
         const float left = std::max(minX(), other.minX());

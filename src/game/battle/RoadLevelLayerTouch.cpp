@@ -202,6 +202,7 @@ void RoadLevelLayer::tapBuildSpot(Vec2 location) {
         logLine("foundation build trap");
     } else if (ring_) {
         ring_->setPosition(convertToNodeSpace(spotPosition));
+        ring_->keepOffersInView();
         ring_->setShowPos(spotPosition);
         ring_->setPosInRoad(road_->convertToNodeSpace(spotPosition));
         ring_->setFoundationId(spotID);

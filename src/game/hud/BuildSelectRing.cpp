@@ -1,8 +1,10 @@
 #include "game/hud/BuildSelectRing.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/battle/InputCommand.h"
@@ -28,6 +30,28 @@ const std::string& trapKindAt(int place) {
     return ConfigManager::shared()->getTrapUpgradeID(place + 1);
 }
 
+/// Between the open ring and the window's edge.
+constexpr float kMarginInView = 4;
+
+/// The pictures' extent below `node`, in the space that `toSpace` maps the node into.
+std::optional<Rect> pictureSpan(const Node& node, const Transform& toSpace) {
+    std::optional<Rect> span;
+    if (dynamic_cast<const Sprite*>(&node)) span = toSpace.apply(Rect::at({}, node.getContentSize()));
+    for (const Node* child : node.getChildren()) {
+        const std::optional<Rect> inner = pictureSpan(*child, toSpace * child->nodeToParent());
+        if (inner) span = span ? span->united(*inner) : *inner;
+    }
+    return span;
+}
+
+/// How far the span `low`..`high` moves to lie within `first`..`last`; one that cannot is centred on it.
+float shiftInto(float low, float high, float first, float last) {
+    if (high - low > last - first) return (first + last - low - high) / 2;
+    if (low < first) return first - low;
+    if (high > last) return last - high;
+    return 0;
+}
+
 /// The ring can finish closing after its battle has been left or restarted.
 bool isUnderWay(const RoadLevelLayer* battle) {
     return battle && battle->getRoad() && battle->getLevelState() != LS_Ready;
@@ -39,6 +63,21 @@ bool BuildSelectRing::init() {
     setTouchEnabled(true);
     setVisible(false);
     return UIBase::init();
+}
+
+// Measured as the layout stands, before a timeline has scaled or turned anything.
+void BuildSelectRing::postLoaded() {
+    reach_ = pictureSpan(*this, {}).value_or(Rect{});
+}
+
+void BuildSelectRing::keepOffersInView() {
+    const Rect shown = nodeToWorld().apply(reach_);
+    const Size window = winSize();
+    const Vec2 shift{shiftInto(shown.minX(), shown.maxX(), kMarginInView, window.width - kMarginInView),
+                     shiftInto(shown.minY(), shown.maxY(), kMarginInView, window.height - kMarginInView)};
+    if (shift == Vec2{}) return;
+    const Vec2 place = convertToWorldSpace({}) + shift;
+    setPosition(getParent() ? getParent()->convertToNodeSpace(place) : place);
 }
 
 bool BuildSelectRing::bindMember(const MemberBinding& member) {

@@ -35,6 +35,7 @@ public:
         if (shared_ == this) shared_ = nullptr;
     }
     bool init() override;
+    void postLoaded() override;
 
     bool bindMember(const MemberBinding& member) override;
     LayoutHandler resolveMenuHandler(std::string_view name) override;
@@ -44,6 +45,10 @@ public:
     void calTrapData();
     /// Holds their prices against the resource.
     void updateTrapData(int battleResource);
+
+    /// Slides the ring, standing on its spot, just so far that every offer shows whole in the window: a spot near the
+    /// window's edge would leave an offer beyond it.
+    void keepOffersInView();
 
     void setFoundationId(const std::string& spotID) { spotID_ = spotID; }
     void setShowPos(Vec2 worldPoint) { showPos_ = worldPoint; }
@@ -80,6 +85,8 @@ private:
 
     static inline BuildSelectRing* shared_ = nullptr;
 
+    /// What the open ring covers, in its own space.
+    Rect reach_;
     ObjRef<Sprite> background_;
     std::array<Slot, kPlaceCount> slots_;
     std::optional<int> selected_;

@@ -255,6 +255,8 @@ TEST_F(SummonBar, ItRefusesInSilenceAndTakesNothing) {
 
 class BuildRing : public BattleScreens {
 protected:
+    using BattleScreens::BattleScreens;
+
     void open() {
         tap({500, 200});
         run(0.4f);
@@ -347,6 +349,60 @@ TEST_F(BuildRing, AnOfferWithoutItsTablesBuildsAndCostsNothing) {
     run(0.5f);
     EXPECT_FALSE(isBuilt());
     EXPECT_EQ(sap(), 50);
+}
+
+class BuildRingAtWidth : public BuildRing, public testing::WithParamInterface<int> {
+protected:
+    BuildRingAtWidth() : BuildRing({static_cast<float>(GetParam()), 640}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BuildRingAtWidth, testing::Values(854, 960, 1138, 1280), testing::PrintToStringParamName());
+
+// A spot is tapped where it shows, also when its middle lies on the window's edge or past it.
+TEST_P(BuildRingAtWidth, EveryOfferShowsWholeWhereverTheSpotStandsAndTheTrapGoesUpOnIt) {
+    writeTable("level/foundation.csv", "id,pos,initialBuilding,buildingLevel,team,bStronghold",
+               {"home,100;200,camp,0,0,1", "foe,1850;200,fort,1,1,1", "9,500;200,,,,", "10,1500;200,,,,"});
+    start();
+    setSap(100);
+    const Size window = winSize();
+    const float travel = 1920 - window.width;
+    struct Case {
+        float laneX;
+        /// Where the spot's middle stands: a share of the window's width, and points beyond that.
+        float share;
+        float beyond;
+        bool fitsOnSpot;
+    };
+    for (const auto [laneX, share, beyond, fitsOnSpot] : {Case{500, 0, 0, false},
+                                                          {500, 0, -100, false},
+                                                          {1500, 0.75f, 0, true},
+                                                          {1500, 1, 0, false},
+                                                          {1500, 1, 100, false}}) {
+        // A touch on the radar closes the ring that the last spot opened.
+        tap(hud().getRadarPoint(0));
+        const float screenX = window.width * share + beyond;
+        battle().setRadarUpdatePos((laneX - screenX) / travel);
+        step();
+        const Vec2 spot = road().convertToWorldSpace({laneX, 200});
+        ASSERT_NEAR(spot.x, screenX, 0.01f);
+        tap({std::clamp(spot.x, 4.0f, window.width - 4), spot.y});
+        run(0.4f);
+
+        ASSERT_TRUE(ring().isVisible()) << "spot at " << screenX;
+        for (const Button* offer : sight::all<Button>(ring())) {
+            const Rect box = offer->nodeToWorld().apply(Rect::at({}, offer->getContentSize()));
+            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.minY() >= 0 && box.maxY() <= window.height)
+                << offer->getHandlerName() << " of the ring on the spot at " << screenX;
+        }
+        EXPECT_EQ(ring().getPosition() == battle().convertToNodeSpace(spot), fitsOnSpot) << "spot at " << screenX;
+    }
+
+    choose("onUpTrapUp");
+    choose("onUpTrapUp");
+    run(0.5f);
+    ASSERT_TRUE(road().isFoundationBuildTrap("10"));
+    EXPECT_EQ(std::ranges::max(traps(), {}, &Trap::getID)->getPositionX(), 1500);
+    EXPECT_EQ(sap(), 60);
 }
 
 using TowerIcon = BattleScreens;
