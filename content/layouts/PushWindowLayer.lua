@@ -27,7 +27,7 @@ local tabs = {
 }
 
 return { class = "PushWindowLayer",
-    kit.shade(),
+    kit.shade { opacity = kit.HIDE },
     kit.window { size = { 600, 490 }, label = "topicLabel", titleWidth = 470,
         stars,
         kit.card { size = { 500, 82 }, at = { "50%", 304 },
@@ -44,5 +44,8 @@ return { class = "PushWindowLayer",
         },
     },
 
-    timelines = { show = kit.popIn(), close = kit.popOut() },
+    timelines = {
+        show = kit.popIn { shade = { opacity = { { 0, 0 }, { 0.18, kit.HIDE } } } },
+        close = kit.popOut { shade = { opacity = { { 0, kit.HIDE }, { 0.15, 0 } } } },
+    },
 }
