@@ -29,8 +29,10 @@ for i = 1, 3 do
     }
     conditions[i] = kit.strip { at = { 0, (1 - i) * 52 },
         kit.icon { icon = "star", member = "starSmall:" .. i - 1, scale = 0.7, at = { 26, "50%" } },
-        kit.text { member = "content:" .. i - 1, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 300 },
-        kit.heading { member = "starPro:" .. i - 1, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52 },
+        kit.text { member = "content:" .. i - 1, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 300,
+                   fitTogether = "conditions" },
+        kit.heading { member = "starPro:" .. i - 1, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52,
+                      fitTogether = "progress" },
         kit.icon { icon = "star", member = "gap:" .. i - 1, scale = 0.8, at = { 26, "50%" } },
     }
 end

@@ -3,7 +3,8 @@ local kit = include "kit"
 
 return { class = "LockPayLayer",
     kit.shade(),
-    kit.window { size = { 540, 400 }, title = "$unlockEarlyTitle",
+    -- Low enough that its title lies clear below the level-up screen's.
+    kit.window { size = { 540, 400 }, at = { "50%", "50%-34" }, title = "$unlockEarlyTitle",
         kit.ink { member = "m_pTipsLabel", fontSize = 30, at = { "50%", 308 }, fit = 450 },
         kit.well { size = { 450, 100 }, at = { "50%", 228 },
             kit.icon { icon = "lock", at = { 50, "50%" }, scale = 1.4 },

@@ -7,8 +7,10 @@ for i = 1, 3 do
                         at = { kit.SUMMARY_WIDTH / 2 + (i - 2) * 76, i == 2 and 175 or 169 }, scale = i == 2 and 1.5 or 1.25,
                         rotation = (i - 2) * 12 }
     conditions[i] = kit.strip { at = { kit.SUMMARY_X, 163 - (i - 1) * 52 },
-        kit.text { member = "conditionLabel" .. i, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 300 },
-        kit.heading { member = "resultLabel" .. i, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52 },
+        kit.text { member = "conditionLabel" .. i, fontSize = 26, anchor = { 0, 0.5 }, at = { 50, "50%" }, fit = 300,
+                   fitTogether = "conditions" },
+        kit.heading { member = "resultLabel" .. i, fontSize = 30, anchor = { 1, 0.5 }, at = { "100%-18", "50%" }, fit = 52,
+                      fitTogether = "progress" },
     }
 end
 

@@ -8,7 +8,8 @@ for i = 1, 3 do
                         rotation = (i - 2) * 12 }
     conditions[i] = kit.well { size = { 500, 42 }, at = { "50%", 228 - (i - 1) * 48 },
         kit.icon { icon = "star", scale = 0.65, at = { 28, "50%" } },
-        kit.ink { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 54, "50%" }, fit = 430 },
+        kit.ink { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 54, "50%" }, fit = 430,
+                  fitTogether = "conditions" },
         kit.ink { member = "resultLabel" .. i, visible = false },
     }
 end
@@ -27,7 +28,7 @@ local tabs = {
 }
 
 return { class = "PushWindowLayer",
-    kit.shade(),
+    kit.shade { opacity = kit.HIDE },
     kit.window { size = { 600, 554 }, label = "topicLabel", titleWidth = 470,
         stars,
         -- The goal, and the advice that the stage's talks give, to be read again before choosing an army.
@@ -45,5 +46,8 @@ return { class = "PushWindowLayer",
         },
     },
 
-    timelines = { show = kit.popIn(), close = kit.popOut() },
+    timelines = {
+        show = kit.popIn { shade = { opacity = { { 0, 0 }, { 0.18, kit.HIDE } } } },
+        close = kit.popOut { shade = { opacity = { { 0, kit.HIDE }, { 0.15, 0 } } } },
+    },
 }

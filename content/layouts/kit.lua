@@ -69,6 +69,10 @@ function kit.counter(fields)
     }, fields, "icon", "width", "text", "label"))
 end
 
+-- The opacity of a shade that hides what is behind a window instead: the lobby's buttons and labels would show cut
+-- around the edges of a window that lies over most of it.
+kit.HIDE = 255
+
 -- Dims what is behind a window.
 function kit.shade(fields) return make("ColorLayer", { id = "shade", color = "#101a12", opacity = 170 }, fields or {}) end
 

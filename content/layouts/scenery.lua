@@ -2,20 +2,27 @@
 local kit = include "kit"
 
 local WIDTH = { sky = 1280, far = 1600, near = 1920, road = 2560 }
+-- Pulled past its end, the lane shows a tenth of the pull, and quick pulls add up: every layer goes on this far beyond
+-- both of its ends, so that the view never runs out of scenery.
+local BEYOND = 1280
 local CYCLE = 24  -- seconds until everything that moves repeats
 local HORIZON, VERGE = 244, 226  -- where things stand behind the lane's ground, and on its far edge
 local FAR_BOTTOM = 220
 
--- Makes the parts of one layer from the pictures of `pack`, and gathers their motion.
-local function painter(pack, width)
-    local paint, seed, count = { motion = { length = CYCLE, loop = true } }, width, 0
-
-    -- The same numbers at every load.
-    local function between(range)
+-- The same numbers at every load: each call gives the next number of the series that `seed` starts.
+local function series(seed)
+    return function(range)
         if type(range) == "number" then return range end
         seed = (seed * 1103 + 12347) % 65521
         return range[1] + (range[2] - range[1]) * seed / 65521
     end
+end
+
+-- Makes the parts of one layer from the pictures of `pack`, and gathers their motion. What lies beyond the layer's
+-- ends draws on a series of its own, so that the parts within them stay where they are.
+local function painter(pack, width)
+    local paint, count, extra = { motion = { length = CYCLE, loop = true } }, 0, 0
+    local between, beyond = series(width), series(width + 1)
 
     local function sprite(name, fields)
         return Sprite(with({ picture = "texture/" .. pack .. ".pkg/" .. name .. ".png", anchor = { 0.5, 0 } }, fields))
@@ -23,23 +30,55 @@ local function painter(pack, width)
 
     -- A picture that repeats every `step` points. It is drawn a little wider, so that no seam can open.
     function paint.strip(name, step, y)
-        local tiles = {}
-        for x = 0, width - 1, step do tiles[#tiles + 1] = sprite(name, { anchor = 0, at = { x - 1, y } }) end
+        local tiles, first = {}, 0
+        while first > -BEYOND do first = first - step end
+        for x = first, width + BEYOND - 1, step do
+            tiles[#tiles + 1] = sprite(name, { anchor = 0, at = { x - 1, y } })
+        end
         return tiles
+    end
+
+    -- A wide picture, with its mirror image on either side: the seams match.
+    function paint.mirrored(picture, y)
+        local fields = { picture = picture, anchor = 0 }
+        return { Sprite(with(fields, { at = { 0, y } })), Sprite(with(fields, { at = { -width, y }, flipX = true })),
+                 Sprite(with(fields, { at = { width, y }, flipX = true })) }
     end
 
     -- The `names` in turn, `gap` apart at height `y` and size `scale` (each a number or a range). `move` gives the
     -- tracks of one of them.
     function paint.row(names, how)
-        local row, x = {}, between(how.gap) * 0.4
-        while x < width + 40 do
-            count = count + 1
+        local row = {}
+        local function place(x, draw)
+            local id, n
+            if draw == between then
+                count = count + 1
+                id, n = "prop" .. count, count
+            else
+                extra = extra + 1
+                id, n = "extra" .. extra, extra
+            end
             row[#row + 1] = sprite(names[#row % #names + 1], {
-                id = "prop" .. count, at = { x, between(how.y) }, scale = between(how.scale or { 0.85, 1.1 }),
-                flipX = not how.unflipped and between { 0, 1 } > 0.5, anchor = how.anchor,
+                id = id, at = { x, draw(how.y) }, scale = draw(how.scale or { 0.85, 1.1 }),
+                flipX = not how.unflipped and draw { 0, 1 } > 0.5, anchor = how.anchor,
             })
-            paint.motion["prop" .. count] = how.move and how.move(count)
+            paint.motion[id] = how.move and how.move(n)
+        end
+
+        local first = between(how.gap) * 0.4
+        local x = first
+        while x < width + 40 do
+            place(x, between)
             x = x + between(how.gap)
+        end
+        while x < width + BEYOND do
+            place(x, beyond)
+            x = x + beyond(how.gap)
+        end
+        x = first - beyond(how.gap)
+        while x > -BEYOND do
+            place(x, beyond)
+            x = x - beyond(how.gap)
         end
         return row
     end
@@ -112,8 +151,8 @@ return function(name, layer)
     local region = regions[name]
     local paint = painter(region.pack, WIDTH[layer])
     local base = {
-        sky = Sprite { picture = "scenery/" .. name .. "Sky.jpg", anchor = 0 },
-        far = Sprite { picture = "scenery/" .. name .. "Far.png", anchor = 0, at = { 0, FAR_BOTTOM } },
+        sky = layer == "sky" and paint.mirrored("scenery/" .. name .. "Sky.jpg", 0),
+        far = layer == "far" and paint.mirrored("scenery/" .. name .. "Far.png", FAR_BOTTOM),
         road = layer == "road" and paint.strip("ground", 640, -1),
     }
     local children = { base[layer] or false, region[layer] and region[layer](paint) or false }

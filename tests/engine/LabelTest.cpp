@@ -88,6 +88,34 @@ TEST_F(Labels, WrappingAndSizing) {
     EXPECT_EQ(text->getContentSize(), (Size{45, 20}));
 }
 
+TEST_F(Labels, LabelsThatFitTogetherShareTheSizeThatTheWidestNeeds) {
+    const auto sizeOf = [](const BitmapLabel* label) { return label->getContentSize(); };
+    const auto rows = std::make_shared<FitGroup>();
+    BitmapLabel* wide = label("bbbb", {.fitWidth = 20});
+    BitmapLabel* narrow = label("b", {.fitWidth = 20});
+    const BitmapLabel* alone = label("b", {.fitWidth = 20});
+    wide->setFitGroup(rows);
+    narrow->setFitGroup(rows);
+    EXPECT_EQ(sizeOf(wide), (Size{20, 10}));
+    EXPECT_EQ(sizeOf(narrow), (Size{5, 10})) << "drawn at the half that the wide one needs";
+    EXPECT_EQ(sizeOf(alone), (Size{10, 20}));
+
+    wide->setString("bb");
+    EXPECT_EQ(sizeOf(narrow), (Size{10, 20})) << "all fit again";
+    narrow->setString("bbbbbbbb");
+    EXPECT_EQ(sizeOf(wide), (Size{5, 5})) << "the other shrinks with the one that grew";
+
+    narrow->setFitGroup(nullptr);
+    EXPECT_EQ(sizeOf(wide), (Size{20, 20})) << "what leaves no longer holds the others down";
+    EXPECT_EQ(sizeOf(narrow), (Size{20, 5}));
+
+    narrow->setFitGroup(rows);
+    narrow->removeFromParent();
+    step();
+    wide->setString("bbbb");
+    EXPECT_EQ(sizeOf(wide), (Size{20, 10})) << "a member that is gone is no longer asked";
+}
+
 TEST_F(Labels, ABrokenFontIsNamedAndGivesNoLabel) {
     writeFile("fonts/empty.fnt", "");
     writeFile("fonts/pageless.fnt", "common lineHeight=20\npage file=\"gone.png\"\n");

@@ -76,6 +76,20 @@ TEST_F(LayoutTest, TheReaderLoadsItsOwnPacksFontsAndTexts) {
     EXPECT_EQ(screen->node->getContentSize(), (Size{20, 40}));
 }
 
+TEST_F(LayoutTest, LabelsOfOneFileThatFitTogetherShrinkAlike) {
+    writePicture("texture/page.png", 16, 16);
+    writeFile("texture/a.fnt",
+              "common lineHeight=10\npage file=\"page.png\"\n"
+              "char id=97 x=0 y=0 width=5 height=5 xoffset=0 yoffset=0 xadvance=5");
+    const ProbeScreen* screen = show(R"(
+        BitmapLabel { member = "star:0", font = "texture/a.fnt", text = "aaaa", fit = 10, fitTogether = "rows" },
+        BitmapLabel { member = "star:1", font = "texture/a.fnt", text = "a", fit = 10, fitTogether = "rows" },
+        BitmapLabel { member = "star:2", font = "texture/a.fnt", text = "a", fit = 10, fitTogether = "other" })");
+    EXPECT_EQ(screen->stars[0]->getContentSize(), (Size{10, 5}));
+    EXPECT_EQ(screen->stars[1]->getContentSize(), (Size{2.5f, 5}));
+    EXPECT_EQ(screen->stars[2]->getContentSize(), (Size{5, 10}));
+}
+
 TEST_F(LayoutTest, ANestedLayoutBindsOnItsOwnRootAndPlaysItsOwnTimelines) {
     writeLayout("Pole", "Sprite { member = 'sprite' }");
     writeLayout("Flag", R"(at = { 1, 1 }, Layout { file = "Pole", member = "node" }, Sprite { member = "sprite" },

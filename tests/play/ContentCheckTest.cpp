@@ -126,6 +126,7 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
         {"ccb/Bomb.ccbi", 0, "loop", "cycle", "ccb/Bomb.ccbi:0: the screen plays the timeline loop"},
         {"ccb/LoadingScene.ccbi", 0, "callLoading", "callLoader",
          "ccb/LoadingScene.ccbi:0: the timeline openBefore must call callLoading"},
+        {"ccb/scenery.ccbi", 0, "BEYOND = 1280", "BEYOND = 0", "ccb/scene_meadow_road.ccbi draws from"},
     };
     for (const Fault& fault : faults) {
         if (fault.line == 0) {

@@ -50,12 +50,19 @@ protected:
         return label;
     }
 
-    NineSlice* panel(Vec2 at, Size size) {
+    NineSlice* panel(Vec2 at, Size size, Node* parent = nullptr) {
         NineSlice* slices = NineSlice::create(SpriteFrame::createWithFile("box.png"));
         slices->setContentSize(size);
         slices->setPosition(at);
-        scene().addChild(slices);
+        (parent ? parent : &scene())->addChild(slices);
         return slices;
+    }
+
+    /// A screen of its own, as the scene holds each.
+    Node* screen(int zOrder) {
+        Node* node = Node::create();
+        scene().addChild(node, zOrder);
+        return node;
     }
 
     /// The report's lines, the count last.
@@ -139,6 +146,50 @@ TEST_F(LayoutCheckTest, LetsFiguresThatPopUpWhereSomethingHappenedPassTheEdge) {
 
     EXPECT_THAT(check(),
                 ElementsAre(HasSubstr("960x640 test BitmapLabel:2: text \"+30\" cut by the window by "), "problems=1"));
+}
+
+TEST_F(LayoutCheckTest, FindsAPartThatAScreenDrawnLaterCoversInPart) {
+    Node* lobby = screen(0);
+    Node* window = screen(1);
+    // Added last, drawn first.
+    Node* backdrop = screen(-1);
+    box({100, 100}, lobby);  // a quarter of it under the window's first panel
+    box({700, 500}, lobby);  // wholly under the second: out of the way
+    box({300, 300}, lobby);  // two of one screen may overlap: that is how its layout arranges them
+    box({340, 300}, lobby);
+    text("Creatures", {480, 60}, lobby)->setScale(2);  // its top under a bar
+    panel({175, 100}, {100, 100}, window);
+    panel({700, 500}, {200, 200}, window);
+    panel({480, 40}, {200, 60}, window);
+    window->addChild(ColorLayer::create({0, 0, 0, 128}, {960, 640}));  // a shade only dims
+    box({700, 600}, backdrop)->setScale(0.4f);                         // half under the second panel
+
+    EXPECT_THAT(
+        check(),
+        ElementsAre(HasSubstr("960x640 test Node:0/Sprite:0: picture partly under Node:1/NineSlice:0, 25 x 100"),
+                    HasSubstr("960x640 test Node:0/BitmapLabel:4: text \"Creatures\" partly under Node:1/NineSlice:2"),
+                    HasSubstr("960x640 test Node:2/Sprite:0: picture partly under Node:1/NineSlice:1, 40 x "),
+                    "problems=3"));
+}
+
+TEST_F(LayoutCheckTest, LetsAWindowLieOverAnotherAndAFillHideAScreenWhole) {
+    Node* lower = screen(0);
+    Node* upper = screen(1);
+    // A board as large as half the window is a ground: a window over it covers what lies on it as a whole.
+    NineSlice* board = panel({480, 320}, {600, 400}, lower);
+    box({70, 130}, board);
+    panel({150, 300}, {200, 300}, upper);
+    // An opaque fill over the right of the window hides what lies wholly under it, and covers what it meets.
+    box({850, 500}, lower);
+    box({700, 100}, lower);
+    ColorLayer* fill = ColorLayer::create({0, 0, 0, 255}, {260, 640});
+    fill->setPosition(700, 0);
+    upper->addChild(fill);
+
+    EXPECT_THAT(
+        check(),
+        ElementsAre(HasSubstr("960x640 test Node:0/Sprite:2: picture partly under Node:1/ColorLayer:1, 50 x 100"),
+                    "problems=1"));
 }
 
 }  // namespace

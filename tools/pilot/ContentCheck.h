@@ -106,6 +106,7 @@ private:
     void checkLevels();
     /// Chapters count from 1.
     void checkStage(const std::string& chapter, int bigLevel, const CSVTable& table, int row);
+    void checkSceneryReach(const std::string& chapter, int line, const std::string& setName);
 
     // Screens: ContentCheckScreens.cpp
     void checkScreens();
@@ -114,6 +115,7 @@ private:
     std::FILE* out_;
     int problems_ = 0;
     std::set<std::string> checkedFiles_;
+    std::set<std::string> checkedLayerSets_;
     /// The bones that blows and status effects are shown on: every unit needs them.
     std::set<std::string> hitBones_;
     std::map<std::string, ObjRef<SkeletonData>> skeletons_;

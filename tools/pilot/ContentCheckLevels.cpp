@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Sprite.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/FoundationConfig.h"
 #include "game/config/GameEndConditionConfig.h"
@@ -10,7 +13,9 @@
 #include "game/config/TableFiles.h"
 #include "game/config/TableRow.h"
 #include "game/config/TeamType.h"
+#include "game/shell/UIManager.h"
 #include "pilot/ContentCheck.h"
+#include "pilot/Navigation.h"
 
 namespace lanehold {
 namespace {
@@ -19,6 +24,8 @@ using Link = ContentCheck::Link;
 
 /// The widest view: a shorter lane shows its end.
 constexpr int kWidestView = 1280;
+/// How far past its ends the lane may show when it is pulled: a tenth of each pull shows, and quick pulls add up.
+constexpr float kFarthestPull = kWidestView;
 
 const ContentCheck::Column kStages[] = {{"name", Link::Text},
                                         {"layersName", Link::LayerSet},
@@ -66,6 +73,7 @@ void ContentCheck::checkStage(const std::string& chapter, int bigLevel, const CS
             if (layer.bRoad && layer.width <= kWidestView)
                 report(chapter, line, "the lane of " + stage.text("layersName") + " is not wider than 1280");
         }
+        checkSceneryReach(chapter, line, stage.text("layersName"));
     } else {
         report(chapter, line, "the stage has no lane");
     }
@@ -98,6 +106,31 @@ void ContentCheck::checkStage(const std::string& chapter, int bigLevel, const CS
     if (!hasEnemyCamp && !isTimed && !hasGoal) report(chapter, line, "the stage has no way to end");
     if (end && end->ourCountType != GCT_None && !end->beCountEnd)
         report(chapter, line, "the goal of " + stage.text("endConditionIdx") + " lacks beCountEnd and never ends it");
+}
+
+/// A layer moves with the lane, at most as fast, so what it draws must reach as far past its ends as the lane may show.
+void ContentCheck::checkSceneryReach(const std::string& chapter, int line, const std::string& setName) {
+    if (!checkedLayerSets_.insert(setName).second) return;
+    for (const auto& layer : ConfigManager::shared()->getRoadSceneLayersConfig(setName)->layers) {
+        const ObjRef<Node> root = LayoutReader(UIManager::shared()->loaders()).read(layer.ccbi);
+        if (!root) continue;
+        float left = 0;
+        float right = 0;
+        findNode(
+            [&](Node& node) {
+                if (dynamic_cast<Sprite*>(&node) && node.isVisible()) {
+                    const Rect box = boxOf(node);
+                    left = std::min(left, box.minX());
+                    right = std::max(right, box.maxX());
+                }
+                return false;
+            },
+            root);
+        if (left > -kFarthestPull || right < static_cast<float>(layer.width) + kFarthestPull)
+            report(chapter, line,
+                   formatText("%s draws from %.0f to %.0f: pulled past an end, the lane shows what lies %.0f beyond",
+                              layer.ccbi.c_str(), left, right, kFarthestPull));
+    }
 }
 
 }  // namespace lanehold

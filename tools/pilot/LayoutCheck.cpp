@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <typeinfo>
 #include <utility>
+#include <variant>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -18,8 +20,10 @@
 #include "engine/layout/TimelineManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
@@ -27,11 +31,20 @@
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/BackgroundLayer.h"
+#include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
+#include "game/combat/DropOutGoods.h"
 #include "game/combat/DropOutGoodsLayer.h"
+#include "game/combat/Trap.h"
 #include "game/core/Utility.h"
+#include "game/hud/CurProgress.h"
+#include "game/hud/HUD.h"
 #include "game/hud/HurtNumNode.h"
+#include "game/hud/MonsterBar.h"
+#include "game/hud/NewGuide.h"
 #include "game/hud/TransmitBelt.h"
+#include "game/hud/UIHero.h"
+#include "game/hud/skillGuide.h"
 #include "game/lobby/BigMapBar.h"
 #include "game/lobby/LobbyLayer.h"
 #include "pilot/ScreenTour.h"
@@ -55,6 +68,10 @@ constexpr float kBleed = 8;
 constexpr std::uint8_t kFaintAlpha = 24;
 /// A text in a report is cut to this many characters.
 constexpr std::size_t kShortText = 24;
+/// Less opaque than this, a picture or a text leaves what lies under it in view.
+constexpr float kCovering = 0.5f;
+/// A flat fill must be more opaque to hide: under a window's dimming shade the screen below stays in view.
+constexpr float kHiding = 0.95f;
 
 /// The window shapes that the game holds to: 4:3, 3:2, 16:9, and a wide screen past 2:1 that shows 2:1 with bars.
 constexpr const char* kShapes[] = {"1024x768", "960x640", "1280x720", "2560x1080"};
@@ -68,6 +85,19 @@ Rect unite(const std::optional<Rect>& first, const Rect& second) {
 
 bool isEmpty(const Rect& rect) {
     return rect.width <= 0 || rect.height <= 0;
+}
+
+/// Where each child of `node` stands in the order of drawing: by z-order, and among equals in the order added.
+std::vector<int> drawingRanks(const Node& node) {
+    const Node::Children& children = node.getChildren();
+    std::vector<std::size_t> order(children.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&children](std::size_t left, std::size_t right) {
+        return children[left]->getZOrder() < children[right]->getZOrder();
+    });
+    std::vector<int> ranks(children.size());
+    for (std::size_t rank = 0; rank < order.size(); ++rank) ranks[order[rank]] = static_cast<int>(rank);
+    return ranks;
 }
 
 }  // namespace
@@ -170,6 +200,42 @@ std::optional<Rect> textBox(const Label& label, const Transform& world, PictureI
     return box;
 }
 
+/// What a skeleton's pictures cover in its present pose, leaving out the puffs and sparks that show only while they
+/// fly off it: their slots are clear in the setup pose.
+std::optional<Rect> skeletonBox(SkeletonNode& skeleton, const Transform& world) {
+    const Skeleton& posed = skeleton.pose();
+    std::optional<Rect> box;
+    for (std::size_t index = 0; index < posed.slots().size(); ++index) {
+        const Slot& slot = posed.slots()[index];
+        const SlotData& setup = posed.data().slots[index];
+        const auto* picture = std::get_if<RegionAttachment>(slot.attachment);
+        if (!picture || setup.additive || setup.color.a == 0 || slot.color.a == 0) continue;
+        const Transform toWorld = world * posed.bones()[static_cast<std::size_t>(setup.bone)].toSkeleton;
+        for (const Vec2& corner : picture->corners()) box = unite(box, Rect::at(toWorld.apply(corner), {}));
+    }
+    return box;
+}
+
+/// The battle's own screens: the lane and what stays over it while it runs.
+bool isOfBattle(const Node& screen) {
+    return dynamic_cast<const RoadLevelLayer*>(&screen) || dynamic_cast<const HUD*>(&screen) ||
+           dynamic_cast<const MonsterBar*>(&screen) || dynamic_cast<const TransmitBelt*>(&screen) ||
+           dynamic_cast<const CurProgress*>(&screen) || dynamic_cast<const UIHero*>(&screen);
+}
+
+/// The states in which the player plays the battle, and what covers its screens stands in the way. The choice before
+/// it is a window that holds it, as the pause does.
+bool isPlayed(LevelState state) {
+    switch (state) {
+        case LS_Ready:
+        case LS_ReadyGo:
+        case LS_InGame:
+        case LS_Teach:
+        case LS_TeachPan: return true;
+        default: return false;
+    }
+}
+
 std::string className(const Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
@@ -266,6 +332,7 @@ void LayoutCheck::findTravellers(Node& node) {
             for (const Track& track : running->tracks) {
                 const bool moves = track.channel() == Channel::X || track.channel() == Channel::Y;
                 if (moves && track.changes()) travelling_.insert(track.node());
+                if (track.channel() == Channel::Opacity && track.changes()) fading_.insert(track.node());
             }
         }
     }
@@ -275,15 +342,24 @@ void LayoutCheck::findTravellers(Node& node) {
 void LayoutCheck::inspect(const std::string& screen, Node& root) {
     screen_ = screen;
     travelling_.clear();
+    fading_.clear();
+    shown_.clear();
     findTravellers(root);
-    const Bounds window{Rect::at({}, winSize()), {}};
+    const RoadLevelLayer* battle = RoadLevelLayer::shared();
+    battleRuns_ = battle && battle->getLevelState() == LS_InGame;
+    battlePlays_ = battle && isPlayed(battle->getLevelState());
+    Bounds window{Rect::at({}, winSize()), {}};
     if (!root.isVisible()) return;
     const Transform world = root.nodeToWorld();
     const float alpha = static_cast<float>(root.getOpacity()) / kOpaque;
+    const std::vector<int> ranks = drawingRanks(root);
     for (std::size_t index = 0; index < root.getChildren().size(); ++index) {
         Node& child = *root.getChildren()[index];
+        window.screen = ranks[index];
+        window.ofBattle = isOfBattle(child);
         walk(child, world, window, stepName(child, index), root.isCascade() ? alpha : 1);
     }
+    checkCovers();
 }
 
 void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& bounds, const std::string& path,
@@ -291,20 +367,51 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     if (!node.isVisible()) return;
     const Transform world = parentWorld * node.nodeToParent();
     const float alpha = inheritedAlpha * static_cast<float>(node.getOpacity()) / kOpaque;
+    // What stands here for the covers: a pointer lies over what it points at on purpose, and what a timeline moves or
+    // fades is on its way.
+    Bounds here = bounds;
+    if (dynamic_cast<const NewGuide*>(&node) || dynamic_cast<const skillGuide*>(&node) || travelling_.contains(&node) ||
+        fading_.contains(&node))
+        here.overlays = true;
 
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         const std::optional<Rect> box = alpha >= kInvisible ? textBox(*label, world, ink_) : std::nullopt;
         if (box && !isEmpty(*box) && !isEmpty(box->intersection(bounds.area))) {
             checkCut(*box, true, bounds, path, quoted(*label));
             checkText(*label, *box, path);
+            note({*box, bounds.screen, !bounds.inWorld || bounds.mustShow, alpha >= kCovering, false, path,
+                  "text " + quoted(*label)},
+                 here);
         }
         return;
     }
     if (alpha >= kInvisible && !travelling_.contains(&node)) {
-        if (const std::optional<Rect> box = ownBox(node, world, ink_)) checkCut(*box, false, bounds, path, {});
+        if (const std::optional<Rect> box = ownBox(node, world, ink_)) {
+            checkCut(*box, false, bounds, path, {});
+            // A picture as large as half the window is a ground for others: a backdrop, a strip, a window's board.
+            const Size window = winSize();
+            const bool isGround = box->width >= window.width / 2 || box->height >= window.height / 2;
+            note({*box, bounds.screen, bounds.mustShow || (!bounds.inWorld && !isGround), alpha >= kCovering,
+                  isGround && !bounds.inWorld, path, "picture"},
+                 here);
+        }
+    }
+    // A fill hides what lies under it once it is all but opaque; short of that it only dims it.
+    if (dynamic_cast<const ColorLayer*>(&node) && alpha >= kHiding)
+        note({world.apply(Rect::at({}, node.getContentSize())), bounds.screen, false, true, false, path, "fill"}, here);
+    if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node); skeleton && bounds.mustShow && alpha >= kCovering) {
+        if (const std::optional<Rect> box = skeletonBox(*skeleton, world))
+            note({*box, bounds.screen, true, false, false, path, "building"}, here);
     }
 
-    Bounds inner = withScrolling(node, bounds);
+    Bounds inner = withScrolling(node, here);
+    if (dynamic_cast<const RoadNode*>(&node) || dynamic_cast<const BackgroundLayer*>(&node) ||
+        dynamic_cast<const BigMapBar*>(&node))
+        inner.inWorld = true;
+    // A trap's fire or blast that lies on the lane for a while is no building to find.
+    const auto* trap = dynamic_cast<const Trap*>(&node);
+    if (inner.inWorld && battleRuns_ && (dynamic_cast<const DropOutGoods*>(&node) || (trap && !trap->getTemp())))
+        inner.mustShow = true;
     // A damage number, and what a pick-up gained on its way to the counter, show at the very spot where the blow
     // landed or the goods were taken, wherever that lies, and are gone about a second later: one near the window's edge
     // passes partly beyond it, and no place on the screen holds it whole.
@@ -374,6 +481,55 @@ void LayoutCheck::checkText(const Label& label, const Rect& box, const std::stri
         if (!sides.empty())
             report(path, "box", "text " + quoted(label) + " overflows its " + className(*holder) + " by " + sides);
         return;
+    }
+}
+
+void LayoutCheck::note(Shown shown, const Bounds& bounds) {
+    // While the battle is held behind a window (the pause, a talk, the slot machine, the result), its screens are a
+    // picture under that window.
+    if (bounds.ofBattle && !battlePlays_) shown.isPart = false;
+    if (bounds.passing || bounds.overlays || (!shown.isPart && !shown.covers && !shown.isGround)) return;
+    shown.box = shown.box.intersection(bounds.area);
+    if (!isEmpty(shown.box)) shown_.push_back(std::move(shown));
+}
+
+void LayoutCheck::checkCovers() {
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return outer.minX() <= inner.minX() + kTolerance && outer.maxX() >= inner.maxX() - kTolerance &&
+               outer.minY() <= inner.minY() + kTolerance && outer.maxY() >= inner.maxY() - kTolerance;
+    };
+    const auto meets = [](const Rect& first, const Rect& second) {
+        const Rect common = first.intersection(second);
+        return common.width > kCoverTolerance && common.height > kCoverTolerance;
+    };
+    // A window may lie over another window, or over a strip: what lies on that ground is seen as part of it, behind.
+    const auto liesOnGroundUnder = [&](const Shown& part, const Shown& cover) {
+        return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& ground) {
+            return ground.isGround && ground.screen == part.screen && holds(ground.box, part.box) &&
+                   meets(ground.box, cover.box);
+        });
+    };
+    for (const Shown& part : shown_) {
+        if (!part.isPart) continue;
+        // Wholly under a later screen's picture is out of the way; a part that shows in part is the fault.
+        const Shown* partly = nullptr;
+        Rect overlap;
+        bool isHidden = false;
+        for (const Shown& cover : shown_) {
+            if (!cover.covers || cover.screen <= part.screen || !meets(part.box, cover.box)) continue;
+            if (holds(cover.box, part.box)) {
+                isHidden = true;
+                break;
+            }
+            if (!partly && !liesOnGroundUnder(part, cover)) {
+                partly = &cover;
+                overlap = part.box.intersection(cover.box);
+            }
+        }
+        if (isHidden || !partly) continue;
+        report(part.path, "cover",
+               part.what + " partly under " + partly->path + ", " + points(overlap.width) + " x " +
+                   points(overlap.height));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "pilot/Pilot.h"
@@ -34,13 +35,16 @@ private:
     std::map<std::tuple<unsigned, float, float, float, float>, std::optional<Rect>> parts_;
 };
 
-/// Looks at what a screen draws, as it stands, for two faults that players see: a picture or a text that the window's
-/// edge or a clip cuts where nothing can scroll it into view, and a text wider than its box. Reports each fault as a
-/// line "SHAPE SCREEN PATH: what", once, on the first screen that shows it.
+/// Looks at what a screen draws, as it stands, for three faults that players see: a picture or a text that the window's
+/// edge or a clip cuts where nothing can scroll it into view, a text wider than its box, and a part of one screen that
+/// another screen's picture, panel or text covers in part. Reports each fault as a line "SHAPE SCREEN PATH: what",
+/// once, on the first screen that shows it.
 class LayoutCheck {
 public:
     /// A cut or an overflow of less than this is a rounding of the art, not a fault.
     static constexpr float kTolerance = 1;
+    /// Boxes of round art that meet by less than this, across or up, leave what lies under them in view.
+    static constexpr float kCoverTolerance = 3;
 
     /// `shape` names the window in the report: "1024x768".
     LayoutCheck(std::FILE* out, std::string shape) : out_(out), shape_(std::move(shape)) {}
@@ -66,6 +70,18 @@ public:
         bool mustShowWhole = false;
         /// Within a figure that pops up where something happened and is gone about a second later.
         bool passing = false;
+        /// The place, in the order of drawing, of the screen that this lies in: what a later screen draws covers it.
+        int screen = 0;
+        /// Within a world that moves under the screens (the map, the lane and its scenery), which are laid over it
+        /// wherever it stands.
+        bool inWorld = false;
+        /// Within what the player has to find and tap on the lane while the battle runs: a drop or a building.
+        bool mustShow = false;
+        /// Within one of the battle's own screens.
+        bool ofBattle = false;
+        /// Within a pointer that lies over what it points at on purpose, or a node that a timeline moves about or
+        /// fades.
+        bool overlays = false;
     };
 
 private:
@@ -76,6 +92,24 @@ private:
     void checkCut(const Rect& box, bool isText, const Bounds& bounds, const std::string& path, const std::string& text);
     void checkText(const Label& label, const Rect& box, const std::string& path);
     void findTravellers(Node& node);
+    /// What shows of the screen being inspected, as the walk met it.
+    struct Shown {
+        Rect box;
+        int screen = 0;
+        /// A part that the player reads or taps, which must show whole or not at all.
+        bool isPart = false;
+        /// Opaque enough to hide what lies under it.
+        bool covers = false;
+        /// A ground that others lie on: a window's board, a strip.
+        bool isGround = false;
+        std::string path;
+        /// What it is, for a report: "picture", "building", or "text" and the quoted text.
+        std::string what;
+    };
+
+    /// Keeps what of `shown` lies within the bounds, unless it neither counts nor covers.
+    void note(Shown shown, const Bounds& bounds);
+    void checkCovers();
     void report(const std::string& path, std::string_view kind, const std::string& what);
 
     std::FILE* out_;
@@ -85,6 +119,12 @@ private:
     std::set<std::string> reported_;
     /// What the running timelines move about: the screen is settled, but these are on their way, for ever.
     std::set<const Node*> travelling_;
+    /// What they fade in or out: a flash, a blink.
+    std::set<const Node*> fading_;
+    /// The lane's drops and buildings count only while the battle runs: a window over a paused battle may lie on them.
+    bool battleRuns_ = false;
+    bool battlePlays_ = false;
+    std::vector<Shown> shown_;
     PictureInk ink_;
 };
 

@@ -44,6 +44,7 @@ constexpr int kStagesToLose[] = {3, 8, 13, 18};
 constexpr float kLaneEndsAfterSeconds = 5;
 /// How near the window's edge a finger taps a build spot that reaches past it.
 constexpr float kFingerFromEdge = 4;
+constexpr int kTapsToOpenRing = 2;
 
 /// The lobby comes back at the last flag; the map is dragged back to its start along a strip that holds no marker and
 /// no button.
@@ -201,10 +202,13 @@ void ScreenTour::visitRingsAtEdges() {
         const Vec2 radarPoint = HUD::shared()->getRadarPoint(travel > 0 ? std::clamp(-laneAt / travel, 0.0f, 1.0f) : 0);
         pilot_.tap(radarPoint);
         pilot_.run(kSettleSeconds);
-        // The spot is tapped where it shows, as near the edge as a finger goes.
+        // The spot is tapped where it shows, as near the edge as a finger goes. A drop that lies there takes the
+        // first tap.
         const Vec2 centre = lane().convertToWorldSpace(spot);
-        pilot_.tap({std::clamp(centre.x, kFingerFromEdge, width - kFingerFromEdge), centre.y});
-        pilot_.run(kSettleSeconds);
+        for (int tap = 0; tap < kTapsToOpenRing && !BuildSelectRing::shared()->isVisible(); ++tap) {
+            pilot_.tap({std::clamp(centre.x, kFingerFromEdge, width - kFingerFromEdge), centre.y});
+            pilot_.run(kSettleSeconds);
+        }
         const std::string name = formatText("stage%02d-ring-%s", currentStage(), edge);
         if (!BuildSelectRing::shared()->isVisible()) {
             std::fprintf(stderr, "lanehold-pilot: at %s the build ring did not open\n", name.c_str());

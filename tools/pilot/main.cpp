@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
     command("check-content", "Report every broken link of the content",
             [&](std::FILE* out) { return runContentCheck(settings, out); });
 
-    command("check-layout", "Report what the window or a clip cuts, and text wider than its box, on every screen",
+    command("check-layout",
+            "Report what the window or a clip cuts, text wider than its box, and what another screen half hides, on "
+            "every screen",
             [&](std::FILE* out) { return runLayoutCheck(settings, app.get_option("--size")->count() > 0, out); });
 
     MonkeyOptions monkeying;

@@ -15,6 +15,7 @@
 #include "engine/layout/TimelineReader.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
 
 namespace lanehold {
@@ -167,6 +168,12 @@ std::string LayoutDocument::translate(const std::string& text, const std::string
     std::string translated = LayoutReader::translator_ ? LayoutReader::translator_(key) : std::string();
     if (translated.empty()) warn(place, "there is no text " + key);
     return translated;
+}
+
+std::shared_ptr<FitGroup> LayoutDocument::fitGroup(const std::string& name) {
+    std::shared_ptr<FitGroup>& group = fitGroups_[name];
+    if (!group) group = std::make_shared<FitGroup>();
+    return group;
 }
 
 LayoutTarget* LayoutDocument::target() const {

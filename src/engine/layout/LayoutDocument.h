@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace lanehold {
 
+class FitGroup;
 class LayoutEntry;
 class LayoutReader;
 class LayoutTarget;
@@ -32,6 +34,8 @@ public:
     SpriteFrame* picture(const std::string& name, const std::string& place);
     /// The text itself, or for "$key" that key's.
     std::string translate(const std::string& text, const std::string& place);
+    /// The labels of this document that shrink together under that name.
+    std::shared_ptr<FitGroup> fitGroup(const std::string& name);
 
     Node* root() const { return root_; }
     /// Null when the root binds nothing.
@@ -59,6 +63,7 @@ private:
     Size outerSize_;
     Node* root_ = nullptr;
     std::multimap<std::string, Node*> names_;
+    std::map<std::string, std::shared_ptr<FitGroup>> fitGroups_;
     bool failed_ = false;
 };
 

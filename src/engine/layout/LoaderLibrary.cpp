@@ -86,6 +86,9 @@ Node* loadBitmapLabel(LayoutEntry& entry) {
                      .wrapWidth = entry.width("wrap").value_or(0),
                      .fitWidth = entry.width("fit").value_or(0)});
     label->setString(readText(entry));
+    if (const std::optional<std::string> group = entry.text("fitTogether")) {
+        label->setFitGroup(entry.document().fitGroup(*group));
+    }
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/io/Unicode.h"
 #include "engine/scene/Sprite.h"
@@ -108,8 +109,36 @@ BitmapLabel* BitmapLabel::create(std::string_view text, std::string_view fontPat
     return label;
 }
 
+float FitGroup::shrink() const {
+    float shrink = 1;
+    for (const BitmapLabel* member : members_) shrink = std::min(shrink, member->ownShrink_);
+    return shrink;
+}
+
+void FitGroup::refit() {
+    const float shared = shrink();
+    for (BitmapLabel* member : members_) {
+        if (member->placedShrink_ != shared) member->layOut();
+    }
+}
+
 BitmapLabel::BitmapLabel(BitmapFont* font) : font_(font) {
     setCascade(true);
+}
+
+/// The others keep their size: a list goes as a whole.
+BitmapLabel::~BitmapLabel() {
+    if (fitGroup_) std::erase(fitGroup_->members_, this);
+}
+
+void BitmapLabel::setFitGroup(std::shared_ptr<FitGroup> group) {
+    if (group == fitGroup_) return;
+    if (const std::shared_ptr<FitGroup> left = std::exchange(fitGroup_, std::move(group))) {
+        std::erase(left->members_, this);
+        left->refit();
+    }
+    if (fitGroup_) fitGroup_->members_.push_back(this);
+    rebuildGlyphs();
 }
 
 void BitmapLabel::setStyle(const Style& style) {
@@ -128,16 +157,26 @@ bool BitmapLabel::hasAllGlyphs() const {
 }
 
 void BitmapLabel::rebuildGlyphs() {
+    layOut();
+    if (fitGroup_) fitGroup_->refit();
+}
+
+void BitmapLabel::layOut() {
     for (Node* glyph : glyphs_) removeChild(glyph);
     glyphs_.clear();
+    ownShrink_ = 1;
+    placedShrink_ = fitGroup_ ? fitGroup_->shrink() : 1;
     if (!font_ || getString().empty()) return setContentSize({});
 
     const float lineHeight = font_->lineHeight();
-    float zoom = style_.fontSize > 0 ? style_.fontSize / lineHeight : 1;
+    const float fontZoom = style_.fontSize > 0 ? style_.fontSize / lineHeight : 1;
     const Typesetter text(*font_, getString());
-    const std::vector<Line> lines = text.breakLines(wraps_ ? style_.wrapWidth / zoom : 0);
+    const std::vector<Line> lines = text.breakLines(wraps_ ? style_.wrapWidth / fontZoom : 0);
     const Size size{std::ranges::max(lines, {}, &Line::width).width, lineHeight * static_cast<float>(lines.size())};
-    if (style_.fitWidth > 0 && size.width * zoom > style_.fitWidth) zoom = style_.fitWidth / size.width;
+    if (style_.fitWidth > 0 && size.width * fontZoom > style_.fitWidth)
+        ownShrink_ = style_.fitWidth / (size.width * fontZoom);
+    placedShrink_ = fitGroup_ ? fitGroup_->shrink() : ownShrink_;
+    const float zoom = fontZoom * placedShrink_;
 
     Vec2 pen{0, size.height};
     for (const Line& line : lines) {

@@ -3,16 +3,21 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/battle/InputCommand.h"
+#include "game/combat/DropOutGoods.h"
+#include "game/combat/DropOutGoodsController.h"
 #include "game/combat/Trap.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Translation.h"
+#include "game/core/Utility.h"
 #include "game/hud/BuildSelectRing.h"
 #include "game/hud/CurProgress.h"
 #include "game/hud/HUD.h"
@@ -485,6 +490,44 @@ TEST_P(TowerIconAtWidth, TheFirstFiveSlideIntoTheirSlotsAndTheRestTakeOneMorePla
     flame->setEnergy(1);
     tap(sixth.center());
     EXPECT_EQ(flame->getState(), TS_ManualWait);
+}
+
+using StarCounterAtWidth = TowerIconAtWidth;
+INSTANTIATE_TEST_SUITE_P(, StarCounterAtWidth, testing::Values(854, 960, 1138, 1280),
+                         testing::PrintToStringParamName());
+
+// A drop rises to one height wherever it fell, so the counter stands clear above every picture that a drop shows, as
+// it spins, and above the box that takes its tap.
+TEST_P(StarCounterAtWidth, StandsClearAboveEveryDropAtRest) {
+    constexpr float kPopAndRise = 0.65f + 1.8f;
+    start();
+    std::vector<Rect> counter;
+    for (const Node* node : sight::all<Node>(*CurProgress::shared())) {
+        if (node->getContentSize().width > 0) counter.push_back(boxOf(*node));
+    }
+    ASSERT_THAT(counter, SizeIs(testing::Ge(3u)));
+
+    std::vector<ObjRef<DropOutGoods>> drops;
+    for (const char* picture : {"sap", "sapBig", "hourglass", "comet", "gem"}) {
+        DropOutGoods* goods = DropOutGoods::create();
+        goods->setIcon(
+            ResourceManager::shared()->createSpriteByImagePath(formatText("texture/DropOutItem.pkg/%s.png", picture)));
+        DropOutGoodsController::dropOutGoodsAnim(goods, {winSize().width - 50, 150}, 0);
+        drops.emplace_back(goods);
+    }
+    run(kPopAndRise + 0.2f);
+    for (const DropOutGoods* goods : drops) {
+        ASSERT_EQ(goods->getParent(), &road());
+        const Sprite& icon = *goods->getIcon();
+        const Vec2 middle = sight::middle(icon);
+        const float reach = std::hypot(icon.getContentSize().width, icon.getContentSize().height) / 2;
+        const Rect spun{middle.x - reach, middle.y - reach, 2 * reach, 2 * reach};
+        const Rect tapped = road().nodeToWorld().apply(goods->getTouchBox());
+        for (const Rect& part : counter) {
+            EXPECT_FALSE(part.intersects(spun)) << part << " over " << spun;
+            EXPECT_FALSE(part.intersects(tapped)) << part << " over " << tapped;
+        }
+    }
 }
 
 TEST_F(TowerIcon, OnlyThePlayersOwnBuildingsTakeAPlaceInTheRow) {
