@@ -183,11 +183,16 @@ void inParallel(std::string_view title, std::size_t count, const std::function<v
 Workshop::Workshop() {
     std::error_code error;
     std::string pattern = fs::temp_directory_path(error) / "lanehold-bake-XXXXXX";
-    if (!mkdtemp(pattern.data())) stop({pattern}, "cannot be made");
+    bool isMade = false;
+    {
+        // Made and listed in one step, so that no way out can come between and miss it.
+        OpenWorkshops& open = openWorkshops();
+        const std::scoped_lock hold(open.lock);
+        isMade = mkdtemp(pattern.data()) != nullptr;
+        if (isMade) open.folders.insert(pattern);
+    }
+    if (!isMade) stop({pattern}, "cannot be made");
     folder_ = pattern;
-    OpenWorkshops& open = openWorkshops();
-    const std::scoped_lock hold(open.lock);
-    open.folders.insert(folder_);
 }
 
 Workshop::~Workshop() {
