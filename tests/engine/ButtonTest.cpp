@@ -71,10 +71,20 @@ TEST_F(Menus, TouchesPassAnItemThatIsHiddenOrDisabled) {
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(backdrop->touches, 4);
 
+    for (const auto& turn : {switches[0], switches[1]}) {
+        press(kOn);
+        turn(false);
+        turn(true);
+        release(kOn);
+    }
+    EXPECT_EQ(fired, 0) << "hidden while it was held, though shown again";
+    tap(kOn);
+    EXPECT_EQ(fired, 1) << "pressed afresh";
+
     press(kOn);
     item->setEnabled(false);
     release(kOn);
-    EXPECT_EQ(fired, 0) << "disabled while it was held";
+    EXPECT_EQ(fired, 1) << "disabled while it was held";
 }
 
 TEST_F(Menus, ASecondFingerCannotFireTheItemAgain) {

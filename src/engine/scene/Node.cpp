@@ -53,6 +53,15 @@ Transform Node::nodeToWorld() const {
     return parent_ ? parent_->nodeToWorld() * nodeToParent() : nodeToParent();
 }
 
+void Node::setVisible(bool visible) {
+    if (visible_ && !visible) ++hidings_;
+    visible_ = visible;
+}
+
+unsigned Node::countHidings() const {
+    return hidings_ + (parent_ ? parent_->countHidings() : 0);
+}
+
 bool Node::isShown() const {
     return visible_ && (!parent_ || parent_->isShown());
 }

@@ -79,10 +79,12 @@ public:
     // Look
 
     /// A hidden node keeps running.
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     /// Neither the node nor any ancestor is hidden.
     bool isShown() const;
+    /// How many times the node and its ancestors have been hidden: a change tells that one was hidden since.
+    unsigned countHidings() const;
 
     void setColor(Color3 color) { color_ = color; }
     Color3 getColor() const { return color_; }
@@ -189,6 +191,7 @@ private:
     int zOrder_ = 0;
     int tag_ = kNoTag;
     bool visible_ = true;
+    unsigned hidings_ = 0;
     bool cascade_ = false;
     bool clipsChildren_ = false;
     bool running_ = false;

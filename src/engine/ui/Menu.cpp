@@ -40,6 +40,7 @@ bool Menu::onTouchBegan(const Touch& touch) {
     pressed_ = itemAt(touch.getLocation());
     if (!pressed_) return false;
     pressingTouch_ = touch.getId();
+    hidingsAtPress_ = pressed_->countHidings();
     pressed_->setSelected(true);
     return true;
 }
@@ -50,7 +51,9 @@ void Menu::onTouchMoved(const Touch& touch) {
 
 void Menu::onTouchEnded(const Touch& touch) {
     const ObjRef<MenuItem> item = letGo();
-    if (item && item->getParent() == this && item->containsWorldPoint(touch.getLocation())) item->activate();
+    // An item that went out of sight under the finger, even if it is back, was not pressed on purpose.
+    const bool stayedInSight = item && item->countHidings() == hidingsAtPress_;
+    if (stayedInSight && item->getParent() == this && item->containsWorldPoint(touch.getLocation())) item->activate();
 }
 
 void Menu::onTouchCancelled(const Touch& /*touch*/) {

@@ -27,8 +27,9 @@ private:
     Callback callback_;
 };
 
-/// Claims and swallows a touch that begins on one of its items, and activates that item when the touch ends on it.
-/// Of items that overlap, the one drawn in front is pressed. It refuses touches while it or an ancestor is hidden.
+/// Claims and swallows a touch that begins on one of its items, and activates that item when the touch ends on it,
+/// unless the item, the menu or an ancestor was hidden in between. Of items that overlap, the one drawn in front is
+/// pressed. It refuses touches while it or an ancestor is hidden.
 class Menu : public Layer {
 public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});
@@ -50,6 +51,7 @@ private:
 
     ObjRef<MenuItem> pressed_;
     int pressingTouch_ = 0;
+    unsigned hidingsAtPress_ = 0;
     bool enabled_ = true;
 };
 

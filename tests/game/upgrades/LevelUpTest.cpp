@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -350,6 +352,93 @@ TEST_F(LevelUp, BackClosesTheDialogAndThenTheScreenEvenDuringAPurchase) {
     EXPECT_EQ(gems(), kPlenty - soldierRow(0, 1).upgradePrice);
     EXPECT_TRUE(openBriefing(pilot, kVeteran));
 }
+
+class HeldPayingButton;
+
+/// A paying button on its screen, the way to it, and the button beneath (on the level-up screen, or the lobby when
+/// none) that opens its screen again.
+struct HeldPurchase {
+    const char* name;
+    int stagesWon;
+    Node& (*screen)();
+    const char* button;
+    const char* reopener;
+    bool reopensFromTheLobby;
+    void (*reach)(HeldPayingButton&);
+};
+
+class HeldPayingButton : public LevelUp, public testing::WithParamInterface<HeldPurchase> {
+public:
+    using LevelUp::finishDialog;
+    using LevelUp::open;
+    using LevelUp::press;
+    using LevelUp::screen;
+    using LevelUp::tapRow;
+    using LevelUp::unlockDialog;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldPurchase& purchase) {
+    return out << purchase.name;
+}
+
+// A finger pressed on a paying button stays down while the back key closes its screen: its release, over the screen
+// beneath or over the screen opened again by another finger, spends nothing. A plain tap still pays.
+TEST_P(HeldPayingButton, ReleasedAfterTheBackKeyClosedItsScreenSpendsNothing) {
+    const HeldPurchase& purchase = GetParam();
+    arrive(purchase.stagesWon, kPlenty);
+    purchase.reach(*this);
+    pilot.run(0.5f);
+    Node& paying = purchase.screen();
+    Node* beneath = purchase.reopensFromTheLobby ? nullptr : &screen();
+    const Vec2 button = centreOf(*findButton(purchase.button, &paying));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "released on the screen opened again" : "released on the screen beneath");
+        if (!paying.isVisible()) press(purchase.reopener, beneath);
+        pilot.run(0.5f);
+        ASSERT_TRUE(paying.isVisible());
+        pilot.press(button);
+        pilot.run(0.1f);
+        pilot.back();
+        ASSERT_FALSE(paying.isVisible());
+        if (reopened) {
+            const Vec2 reopener = centreOf(*findButton(purchase.reopener, beneath));
+            pilot.press(reopener, 1);
+            pilot.step();
+            pilot.release(reopener, 1);
+            pilot.run(0.5f);
+            ASSERT_TRUE(paying.isVisible());
+        }
+        pilot.release(button);
+        pilot.run(1.1f);
+        EXPECT_EQ(gems(), kPlenty);
+    }
+    pilot.tap(button);
+    pilot.run(1.1f);
+    EXPECT_LT(gems(), kPlenty) << "an ordinary tap";
+}
+
+Node& levelUpScreen() {
+    return HeldPayingButton::screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HeldPayingButton,
+    testing::Values(HeldPurchase{"LevelUp", kVeteran, levelUpScreen, "onClickLvUp", "onClickSoldier", true,
+                                 [](HeldPayingButton& test) { test.open(Tab_Soldiers); }},
+                    HeldPurchase{"GrowNow", kVeteran, HeldPayingButton::finishDialog, "onClickFinish", "onClickLvUp",
+                                 false,
+                                 [](HeldPayingButton& test) {
+                                     upgradeCooldown::start(Tab_Soldiers, 600);
+                                     test.open(Tab_Soldiers);
+                                     test.press("onClickLvUp");
+                                 }},
+                    HeldPurchase{"EarlyUnlock", 1, HeldPayingButton::unlockDialog, "onClickLock", "onClickLock", false,
+                                 [](HeldPayingButton& test) {
+                                     test.open(Tab_Soldiers);
+                                     test.tapRow(ConfigManager::shared()->getMonsterTypeNum() - 1);
+                                     test.press("onClickLock", &test.screen());
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lanehold
