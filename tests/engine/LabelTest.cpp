@@ -100,6 +100,10 @@ TEST_F(Labels, LabelsThatFitTogetherShareTheSizeThatTheWidestNeeds) {
     EXPECT_EQ(sizeOf(narrow), (Size{5, 10})) << "drawn at the half that the wide one needs";
     EXPECT_EQ(sizeOf(alone), (Size{10, 20}));
 
+    narrow->getChildByTag(0)->setVisible(false);
+    wide->setString("b b b");
+    EXPECT_FALSE(narrow->getChildByTag(0)->isVisible()) << "a new text of the same width leaves the others' glyphs";
+
     wide->setString("bb");
     EXPECT_EQ(sizeOf(narrow), (Size{10, 20})) << "all fit again";
     narrow->setString("bbbbbbbb");

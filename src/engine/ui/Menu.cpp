@@ -27,6 +27,11 @@ Menu::Menu() {
     setTouchEnabled(true);
 }
 
+void Menu::setEnabled(bool enabled) {
+    if (!enabled) letGo();
+    enabled_ = enabled;
+}
+
 bool Menu::onTouchBegan(const Touch& touch) {
     // The same finger down again means that its end never reached the menu.
     if (touch.getId() == pressingTouch_) letGo();

@@ -34,8 +34,8 @@ public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});
     Menu();
 
-    /// A disabled menu refuses new touches; its items keep their looks.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// A disabled menu refuses new touches and lets go of the one under way; its items keep their looks.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
     bool onTouchBegan(const Touch& touch) override;

@@ -169,6 +169,7 @@ void GamblingMachine::setAtRest() {
 void GamblingMachine::holdButtonsWhileAppearing() {
     TimelineManager* timelines = getAnimManager();
     const bool appears = timelines && timelines->runningName() == kAppearing;
+    letGoOfButtons();
     if (buttons_) buttons_->setEnabled(!appears);
     if (!appears) return;
     timelines->setCompletionCallback([this] {
@@ -177,13 +178,23 @@ void GamblingMachine::holdButtonsWhileAppearing() {
     });
 }
 
+// A finger still down on a button, when the back key closes the machine, must not press it unseen.
+void GamblingMachine::letGoOfButtons() {
+    if (!buttons_) return;
+    const bool enabled = buttons_->isEnabled();
+    buttons_->setEnabled(false);
+    buttons_->setEnabled(enabled);
+}
+
 void GamblingMachine::onClickX() {
     setVisible(false);
+    letGoOfButtons();
     LevelScene::shared()->resumeFromGbm();
 }
 
 void GamblingMachine::cancel() {
     setVisible(false);
+    letGoOfButtons();
     unschedule(kReelTimer);
     if (TimelineManager* timelines = getAnimManager()) timelines->stop();
     armed_ = false;

@@ -67,6 +67,7 @@ private:
     TableView* buildReel(Sprite& place);
     void setAtRest();
     void holdButtonsWhileAppearing();
+    void letGoOfButtons();
     void onClickStart();
     void tickShake(float dt);
     void finishSpin();

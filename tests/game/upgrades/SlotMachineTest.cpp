@@ -166,6 +166,28 @@ TEST_F(SlotMachine, OnlyATouchBegunOnceTheMachineStandsSpinsIt) {
     EXPECT_EQ(gems(), 0);
 }
 
+// A finger pressed on Spin stays down while the back key closes the machine: its release, whether on the battle or on
+// the machine opened again, spends nothing.
+TEST_F(SlotMachine, AFingerHeldOnSpinWhileTheMachineClosesSpendsNothing) {
+    const Vec2 spin = centreOf(*findButton("onClickStart", &machine()));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "released on the machine opened again" : "released on the battle");
+        if (!machine().isVisible()) {
+            LevelScene::shared()->setGbmShow(true);
+            pilot.run(kAppearingSeconds);
+        }
+        pilot.press(spin);
+        pilot.run(0.1f);
+        pilot.back();
+        ASSERT_TRUE(battle().isInGame());
+        if (reopened) LevelScene::shared()->setGbmShow(true);
+        pilot.run(kAppearingSeconds);
+        pilot.release(spin);
+        pilot.run(kSpinSeconds);
+        EXPECT_EQ(gems(), machine().getSpinPrice());
+    }
+}
+
 // Also after a spin won three alike: the machine opens again at rest.
 TEST_F(SlotMachine, TheReelsShowNoThreeAlikeBeforeASpin) {
     for (const bool afterAJackpot : {false, true}) {
