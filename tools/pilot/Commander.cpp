@@ -108,6 +108,16 @@ std::optional<Vec2> findTouchPoint(const Trap& building) {
     return std::nullopt;
 }
 
+bool isIconCovered(const InGameTowerIcon& icon) {
+    const Vec2 centre = centreOf(icon);
+    bool covered = false;
+    lane().forEachTrap([&](const Trap* trap) {
+        const InGameTowerIcon* other = battle().findTowerIcon(trap->getID());
+        covered |= other && other != &icon && other->containsWorldPoint(centre);
+    });
+    return covered;
+}
+
 bool isFullWell(Trap& building) {
     const auto& well = building.getConfig()->goldmine;
     const int stored = building.getGoldMineInfo().money;
@@ -286,7 +296,7 @@ bool Commander::workBuildings() {
 }
 
 // A full well fills no further, so it comes before anything that can wait a moment; one that a touch does not empty
-// (its icon may lie under something) waits its turn among the other buildings.
+// (a drop floating over it takes the tap first) waits its turn among the other buildings.
 bool Commander::emptyFullWell() {
     std::vector<ObjRef<Trap>> wells;
     lane().forEachTrap([&](Trap* trap) {
@@ -345,11 +355,12 @@ bool Commander::tendGate(Trap& barrack) {
     return (gate.getOpen() ? gate.isFull() : isCalm && isOutnumbered) && tapBuilding(barrack);
 }
 
-// Only the first few buildings have an icon on the screen.
+// The buildings beyond the row's places share one icon spot, where a tap reaches only one of them, so a building whose
+// icon lies in a pile is tapped on the lane, where a person sees it.
 bool Commander::tapBuilding(Trap& building) {
     const InGameTowerIcon* icon = battle().findTowerIcon(building.getID());
     if (icon && icon->isLocked()) return false;
-    if (icon && isOnScreen(centreOf(*icon))) {
+    if (icon && isOnScreen(centreOf(*icon)) && !isIconCovered(*icon)) {
         tap(centreOf(*icon));
     } else if (const std::optional<Vec2> point = findTouchPoint(building)) {
         lookAt(building.getPositionX());
