@@ -3,6 +3,7 @@
 #include <list>
 #include <utility>
 
+#include "engine/base/NonCopyable.h"
 #include "object/OObject.h"
 
 namespace oo {
@@ -22,11 +23,8 @@ class EnumValue : public ObjectValue {
 };
 
 /// Keeps enumerations alive until the program ends.
-class EnumManager {
+class EnumManager : lanehold::NonCopyable {
 public:
-    EnumManager() = default;
-    EnumManager(const EnumManager&) = delete;
-    EnumManager& operator=(const EnumManager&) = delete;
     ~EnumManager();
 
     /// With one reference, which `registerEnum` takes over.

@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/NonCopyable.h"
+
 namespace lanehold {
 
 /// Base of everything the engine shares by counting. An object is born with one reference, its maker's.
-class Ref {
+class Ref : NonCopyable {
 public:
-    Ref(const Ref&) = delete;
-    Ref& operator=(const Ref&) = delete;
     virtual ~Ref() = default;
 
     void retain() { ++referenceCount_; }

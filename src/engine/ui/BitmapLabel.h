@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/NonCopyable.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 
@@ -14,12 +15,8 @@ class BitmapLabel;
 
 /// Labels that shrink together, such as the lines of one list: when one text is too wide for its label, all of them
 /// are drawn as much smaller as that one must be, so that they keep one size.
-class FitGroup {
+class FitGroup : NonCopyable {
 public:
-    FitGroup() = default;
-    FitGroup(const FitGroup&) = delete;
-    FitGroup& operator=(const FitGroup&) = delete;
-
     /// The share of its font size that every member is drawn at: the smallest that any member needs.
     float shrink() const;
 

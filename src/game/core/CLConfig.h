@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/NonCopyable.h"
+
 namespace lanehold {
 
 /// The kinds of value that a configuration tree holds, numbered as Lua numbers them.
@@ -61,11 +63,8 @@ private:
 };
 
 /// Runs a Lua file that only builds data, without any library, and owns a tree of the globals it leaves behind.
-class CLConfig {
+class CLConfig : NonCopyable {
 public:
-    CLConfig() = default;
-    CLConfig(const CLConfig&) = delete;
-    CLConfig& operator=(const CLConfig&) = delete;
     ~CLConfig() { release(); }
 
     /// Both return the new root. A missing file or a syntax error gives an empty table, a run-time error whatever was

@@ -3,16 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/NonCopyable.h"
+
 namespace lanehold {
 
 class Node;
 
 /// A text file that a dump writes. While it is not open, writing does nothing.
-class LogFile {
+class LogFile : NonCopyable {
 public:
-    LogFile() = default;
-    LogFile(const LogFile&) = delete;
-    LogFile& operator=(const LogFile&) = delete;
     ~LogFile() { close(); }
 
     void open(const std::string& path);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/NonCopyable.h"
 #include "engine/base/ObjRef.h"
 
 namespace lanehold {
@@ -11,11 +12,8 @@ class AutoRemoveAttachmen;
 class SkeletonWrapper;
 
 /// The skeletons that a node shows for one run of an animation each.
-class OneShotSkeletons {
+class OneShotSkeletons : NonCopyable {
 public:
-    OneShotSkeletons() = default;
-    OneShotSkeletons(const OneShotSkeletons&) = delete;
-    OneShotSkeletons& operator=(const OneShotSkeletons&) = delete;
     ~OneShotSkeletons();
 
     /// Holds the skeleton and plays the animation once on its track 0. The caller adds it to the scene.
