@@ -18,6 +18,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <sstream>
 #include <thread>
 
@@ -26,6 +27,10 @@ namespace {
 
 /// Held by whatever ends the process, which never lets go: the first to leave is the one that reports.
 std::mutex leaving;
+
+/// Held shared by whatever may make a folder; whatever ends the process takes it for good before it removes the
+/// workshops, so that no thread still at work can make one of them again in the moment before the process is gone.
+std::shared_mutex making;
 
 /// The folders of the workshops that exist, so that a way out which runs no destructors can still remove them.
 struct OpenWorkshops {
@@ -39,6 +44,7 @@ OpenWorkshops& openWorkshops() {
 }
 
 void removeOpenWorkshops() {
+    making.lock();
     OpenWorkshops& open = openWorkshops();
     const std::scoped_lock hold(open.lock);
     std::error_code ignored;
@@ -97,14 +103,19 @@ std::string readFile(const fs::path& file) {
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    const fs::path draft = file.parent_path() / (".draft" + std::to_string(gettid()));
-    std::ofstream out(draft, std::ios::binary);
-    out.write(bytes.data(), std::ssize(bytes));
-    out.close();
-    if (out) fs::rename(draft, file, error);
-    if (!out || error) stop({file}, "cannot be written");
+    bool isWritten = false;
+    {
+        const std::shared_lock hold(making);
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        const fs::path draft = file.parent_path() / (".draft" + std::to_string(gettid()));
+        std::ofstream out(draft, std::ios::binary);
+        out.write(bytes.data(), std::ssize(bytes));
+        out.close();
+        if (out) fs::rename(draft, file, error);
+        isWritten = out && !error;
+    }
+    if (!isWritten) stop({file}, "cannot be written");
 }
 
 std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extension) {
@@ -186,6 +197,7 @@ Workshop::Workshop() {
     bool isMade = false;
     {
         // Made and listed in one step, so that no way out can come between and miss it.
+        const std::shared_lock mayMake(making);
         OpenWorkshops& open = openWorkshops();
         const std::scoped_lock hold(open.lock);
         isMade = mkdtemp(pattern.data()) != nullptr;
