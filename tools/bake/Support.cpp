@@ -47,8 +47,14 @@ void removeOpenWorkshops() {
     making.lock();
     OpenWorkshops& open = openWorkshops();
     const std::scoped_lock hold(open.lock);
-    std::error_code ignored;
-    for (const fs::path& folder : open.folders) fs::remove_all(folder, ignored);
+    for (const fs::path& folder : open.folders) {
+        // A tool still running may make a file in the folder while it is being emptied, which leaves the folder
+        // standing; then it is emptied again, until it is gone or fails for another reason.
+        std::error_code error;
+        do {
+            fs::remove_all(folder, error);
+        } while (error == std::errc::directory_not_empty);
+    }
     open.folders.clear();
 }
 
