@@ -43,17 +43,21 @@ OpenWorkshops& openWorkshops() {
     return open;
 }
 
+constexpr int kRemovalTries = 100;
+
 void removeOpenWorkshops() {
     making.lock();
     OpenWorkshops& open = openWorkshops();
     const std::scoped_lock hold(open.lock);
     for (const fs::path& folder : open.folders) {
         // A tool still running may make a file in the folder while it is being emptied, which leaves the folder
-        // standing; then it is emptied again, until it is gone or fails for another reason.
+        // standing; then it is emptied again, until it is gone or fails for another reason. A tool that never stops
+        // making files must not hold the process up for good, so the tries are few.
         std::error_code error;
-        do {
+        for (int tries = 0; tries < kRemovalTries; ++tries) {
             fs::remove_all(folder, error);
-        } while (error == std::errc::directory_not_empty);
+            if (error != std::errc::directory_not_empty) break;
+        }
     }
     open.folders.clear();
 }
