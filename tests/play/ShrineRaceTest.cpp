@@ -27,6 +27,7 @@ namespace lanehold {
 namespace {
 
 constexpr int kShrineStage = 11;
+constexpr unsigned kWinningPace = 1;
 /// A unit counted at the door is taken in at the site's next look, at most a swallow later.
 constexpr float kIntakeSeconds = 1.5f;
 
@@ -95,7 +96,8 @@ protected:
         Tactics tactics = Tactics::plain(kShrineStage);
         tactics.secondsPerTouch = secondsPerTouch;
         EXPECT_TRUE(goToLobby(pilot, raiseTheRoster));
-        EXPECT_TRUE(BattlePlayer(pilot, tactics, watch).play(kShrineStage));
+        // A pace at which the quick hand wins: the calls up to the last come only in a battle that lasts.
+        EXPECT_TRUE(BattlePlayer(pilot, tactics, watch, kWinningPace).play(kShrineStage));
         return calls;
     }
 

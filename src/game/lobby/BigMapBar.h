@@ -39,8 +39,11 @@ public:
     const std::array<Node*, kRegionCount>& getRegionNames() const { return regionNames_; }
     Vec2 getWorldPosition(const MapMarker& marker) const;
 
+    /// A touch on a marker that turns into a drag moves the map instead, as one begun beside the markers does.
     bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
 
 private:
     /// Group by group, in child order.
@@ -54,6 +57,8 @@ private:
     bool regionNameHomesKnown_ = false;
     Sprite* breakSp_ = nullptr;
     bool canTouch_ = false;
+    /// The touch that began on a marker has become the map's drag.
+    bool handedToMap_ = false;
 };
 
 }  // namespace lanehold
