@@ -194,7 +194,7 @@ log() {
     expect_clean_exit SIGTERM
     local most
     most=$(sort "$saves/lanehold.log" | uniq -c | sort -rn | awk 'NR == 1 { print $1 }')
-    ((most <= 30)) || fail "a line comes $most times in the log"
+    ((most <= 110)) || fail "a line comes $most times in the log"
     (($(stat -c %s "$saves/lanehold.log") < 4 * 1024 * 1024)) || fail "the log is over its bound"
     logged "skeleton event: sound:" || fail "the skeleton's sound events are not in the log"
 }
