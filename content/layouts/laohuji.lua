@@ -3,7 +3,10 @@ local kit = include "kit"
 
 local SPIN_PRICE = 100
 local STOPS = { 1, 3, 6 }   -- when the code stops the reels
-local REEL_Y, REEL_GAP = 312, 103
+-- Spin stands clear of every button of the battle beneath at every width: above the summon bar, which grows with the
+-- window's width up to 120 high, and below the row of tower icons, which begins at 454.
+local WINDOW_Y, WINDOW_HEIGHT = 342, 540
+local SPIN_Y, REEL_Y, REEL_GAP = 120, 308, 103
 
 local function picture(name) return "texture/LevelUp2.pkg/" .. name .. ".png" end
 
@@ -49,13 +52,13 @@ local function ending(length, banner, sound)
 end
 
 local function banner(id, text, color)
-    return kit.title { id = id, text = text, color = color, fontSize = 60, at = { "50%", 84 }, fit = 390, visible = false }
+    return kit.title { id = id, text = text, color = color, fontSize = 60, at = { "50%", SPIN_Y + 2 }, fit = 390, visible = false }
 end
 
 return { class = "GamblingMachine", properties = { spinPrice = SPIN_PRICE },
     kit.shade(),
     kit.icon { icon = "rays", id = "rays", at = kit.CENTRE, color = kit.AMBER, scale = 3.4, opacity = 0 },
-    kit.board { id = "window", size = { 480, 540 }, at = { "50%", "50%-14" }, cascade = true,
+    kit.board { id = "window", size = { 480, WINDOW_HEIGHT }, at = { "50%", WINDOW_Y }, cascade = true,
         kit.icon { icon = "corner", at = { 14, "100%-14" } },
         kit.icon { icon = "corner", at = { "100%-14", 22 }, rotation = 180 },
         kit.ribbon { text = "$slotsTitle", at = { "50%", "100%-14" } },
@@ -65,13 +68,13 @@ return { class = "GamblingMachine", properties = { spinPrice = SPIN_PRICE },
         Sprite { member = "frameNode", picture = picture "reelFrame", at = { "50%", REEL_Y }, z = 500 },
         Sprite { member = "yellowLeftFrame", picture = picture "reelPointer", at = { 74, REEL_Y }, z = 501 },
         Sprite { member = "yellowRightFrame", picture = picture "reelPointer", at = { 406, REEL_Y }, z = 502, flipX = true },
-        kit.text { text = "$slotsPrizes", color = kit.AMBER, fontSize = 26, at = { "50%", 150 }, fit = 410 },
+        kit.text { text = "$slotsPrizes", color = kit.AMBER, fontSize = 26, at = { "50%", 42 }, fit = 410 },
         banner("spinning", "$slotsSpinning", kit.CREAM),
         banner("prize", "$slotsPrize", kit.CREAM),
         banner("jackpot", "$slotsJackpot", kit.AMBER),
         Menu { member = "buttons",
             kit.priceButton { id = "spin", handler = "onClickStart", sound = false, text = "$slotsSpin", price = "" .. SPIN_PRICE,
-                              size = { 320, 84 }, at = { "50%", 82 } },
+                              size = { 320, 84 }, at = { "50%", SPIN_Y } },
             kit.closeButton { handler = "onClickX", sound = false },
         },
     },

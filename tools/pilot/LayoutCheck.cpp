@@ -40,6 +40,7 @@
 #include "game/hud/CurProgress.h"
 #include "game/hud/HUD.h"
 #include "game/hud/HurtNumNode.h"
+#include "game/hud/InGameTowerIcon.h"
 #include "game/hud/MonsterBar.h"
 #include "game/hud/NewGuide.h"
 #include "game/hud/TransmitBelt.h"
@@ -47,6 +48,7 @@
 #include "game/hud/skillGuide.h"
 #include "game/lobby/BigMapBar.h"
 #include "game/lobby/LobbyLayer.h"
+#include "game/upgrades/GamblingMachine.h"
 #include "pilot/ScreenTour.h"
 #include "platform/Process.h"
 
@@ -216,6 +218,12 @@ std::optional<Rect> skeletonBox(SkeletonNode& skeleton, const Transform& world) 
     return box;
 }
 
+/// The glow that a tower icon casts about itself, which the strips may cover.
+bool isLightAround(const Node& node) {
+    const auto* icon = dynamic_cast<const InGameTowerIcon*>(node.getParent());
+    return icon && icon->getLookGlow() == &node;
+}
+
 /// The battle's own screens: the lane and what stays over it while it runs.
 bool isOfBattle(const Node& screen) {
     return dynamic_cast<const RoadLevelLayer*>(&screen) || dynamic_cast<const HUD*>(&screen) ||
@@ -360,6 +368,7 @@ void LayoutCheck::inspect(const std::string& screen, Node& root) {
         walk(child, world, window, stepName(child, index), root.isCascade() ? alpha : 1);
     }
     checkCovers();
+    for (const std::string& near : findButtonsNearSpin(root)) report(near, "spin", "Spin lies within reach of " + near);
 }
 
 void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& bounds, const std::string& path,
@@ -371,7 +380,7 @@ void LayoutCheck::walk(Node& node, const Transform& parentWorld, const Bounds& b
     // fades is on its way.
     Bounds here = bounds;
     if (dynamic_cast<const NewGuide*>(&node) || dynamic_cast<const skillGuide*>(&node) || travelling_.contains(&node) ||
-        fading_.contains(&node))
+        fading_.contains(&node) || isLightAround(node))
         here.overlays = true;
 
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -536,6 +545,68 @@ void LayoutCheck::checkCovers() {
 void LayoutCheck::report(const std::string& path, std::string_view kind, const std::string& what) {
     if (!reported_.insert(path + " " + std::string(kind)).second) return;
     std::fprintf(out_, "%s %s %s: %s\n", shape_.c_str(), screen_.c_str(), path.c_str(), what.c_str());
+}
+
+namespace {
+
+template <typename T>
+void collect(Node& node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+    for (Node* child : node.getChildren()) collect(*child, found);
+}
+
+template <typename T>
+std::vector<T*> allOf(Node& root) {
+    std::vector<T*> found;
+    collect(root, found);
+    return found;
+}
+
+Rect worldBox(const Node& node) {
+    return node.nodeToWorld().apply(Rect::at({}, node.getContentSize()));
+}
+
+Button* buttonOf(Node& root, std::string_view handler) {
+    for (Button* button : allOf<Button>(root)) {
+        if (button->getHandlerName().substr(0, button->getHandlerName().find('#')) == handler) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> findButtonsNearSpin(Node& root) {
+    std::vector<std::string> near;
+    const std::vector<GamblingMachine*> machines = allOf<GamblingMachine>(root);
+    if (machines.empty() || !machines[0]->isVisible()) return near;
+    Button* spin = buttonOf(*machines[0], "onClickStart");
+    if (!spin) return near;
+    const Rect spinBox = worldBox(*spin);
+    const Rect reach{spinBox.x - kSpinClearance, spinBox.y - kSpinClearance, spinBox.width + 2 * kSpinClearance,
+                     spinBox.height + 2 * kSpinClearance};
+
+    // Hidden ones count too: the hero's pad shows whenever a hero walks, a slot whenever its creature is opened.
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (MonsterBar* bar : allOf<MonsterBar>(root)) {
+        for (int slot = 0; slot < MonsterBar::kSlotCount; ++slot) {
+            if (const Sprite* base = bar->getSlot(slot).base)
+                buttons.emplace_back(formatText("summon slot %d", slot), worldBox(*base));
+        }
+    }
+    for (InGameTowerIcon* icon : allOf<InGameTowerIcon>(root)) buttons.emplace_back("a tower icon", worldBox(*icon));
+    for (UIHero* pad : allOf<UIHero>(root)) {
+        for (Button* button : allOf<Button>(*pad))
+            buttons.emplace_back("the hero's " + button->getHandlerName(), worldBox(*button));
+    }
+    for (HUD* hud : allOf<HUD>(root)) {
+        if (Button* pause = buttonOf(*hud, "onPauseUp")) buttons.emplace_back("the pause button", worldBox(*pause));
+    }
+    for (const auto& [what, box] : buttons) {
+        const Rect common = reach.intersection(box);
+        if (common.width > 0 && common.height > 0)
+            near.push_back(formatText("%s at %.0f,%.0f %.0fx%.0f", what.c_str(), box.x, box.y, box.width, box.height));
+    }
+    return near;
 }
 
 namespace {

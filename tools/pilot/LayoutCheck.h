@@ -128,6 +128,13 @@ private:
     PictureInk ink_;
 };
 
+/// What a tap meant for the battle could land on instead of the button that the slot machine spends gems with: each
+/// of the battle's own buttons (the summon bar's slots, the tower icons, the hero's pad, the pause button) that lies
+/// within `kSpinClearance` of Spin, as "what at x,y wxh". Empty when the machine is not open.
+std::vector<std::string> findButtonsNearSpin(Node& root);
+/// Points between Spin and any button of the battle: a finger's slip.
+constexpr float kSpinClearance = 16;
+
 /// The `check-layout` command: every screen of the tour at each shape, or at the settings' size alone when `oneSize`;
 /// true when nothing is cut or too wide.
 bool runLayoutCheck(const PilotSettings& settings, bool oneSize, std::FILE* out);

@@ -1,8 +1,10 @@
 #include "game/battle/TowerIconRow.h"
 
 #include "engine/scene/Director.h"
+#include "game/battle/RoadLevelLayer.h"
 #include "game/battle/TrapUnlocks.h"
 #include "game/combat/Trap.h"
+#include "game/combat/TrapFSM.h"
 #include "game/config/TrapConfig.h"
 #include "game/hud/InGameTowerIcon.h"
 #include "game/shell/UIManager.h"
@@ -19,9 +21,28 @@ constexpr float kSlotY = 500;
 constexpr float kEntryOffset = 50;
 constexpr int kSlotsEnteringFromLeft = 3;
 
+constexpr float kFullCharge = 0.999f;
+
 constexpr const char* kDefaultOverlay = "texture/InGame.pkg/lightningDark.png";
 constexpr const char* kOpenBarrack = "texture/InGame.pkg/barrackLight.png";
 constexpr const char* kClosedBarrack = "texture/InGame.pkg/barrackDark.png";
+
+/// Only a building that the player sets off by a tap has a charge to watch, and a choice to make on the lane.
+bool isTouchUsed(const TrapConfig& config) {
+    return config.manual.bEnable || config.undead.bEnable || config.buff.bEnable;
+}
+
+InGameTowerIcon::Look lookOf(const InGameTowerIcon& icon) {
+    using Look = InGameTowerIcon::Look;
+    const Trap* trap = icon.getMyTrap();
+    if (icon.isLocked() || !isTouchUsed(*trap->getConfig())) return Look::Charging;
+    const TrapFSM::StateBase* current = trap->getCurrentState();
+    const TrapState state = current ? current->getState() : TS_Waiting;
+    if (state == TS_ManualTempTrap || state == TS_ManualDeadCall) return Look::AtWork;
+    const RoadLevelLayer* battle = RoadLevelLayer::shared();
+    if (state == TS_ManualWait || (battle && battle->getCurrentOperateTrapID() == trap->getID())) return Look::Chosen;
+    return trap->getEnergy() > kFullCharge ? Look::Ready : Look::Charging;
+}
 
 }  // namespace
 
@@ -83,6 +104,7 @@ void TowerIconRow::tick() {
         if (trap->getConfig()->barrack.bEnable) {
             entry.icon->setImagePath(trap->getBarrackInfo().getOpen() ? kOpenBarrack : kClosedBarrack);
         }
+        entry.icon->showLook(lookOf(*entry.icon));
         if (entry.home) setTowerIconPos(*entry.home, entry.icon);
     }
 }

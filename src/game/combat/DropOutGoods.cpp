@@ -1,5 +1,6 @@
 #include "game/combat/DropOutGoods.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/Actions.h"
@@ -22,6 +23,8 @@ constexpr float kBlinkTime = 0.5f;
 constexpr float kFadeTime = 1.5f;
 /// From fully shown to hidden, or back.
 constexpr float kHalfBlink = 0.125f;
+/// A person taps about once a second, where the drop was when they saw it.
+constexpr float kLateTapSeconds = 1;
 
 std::uint8_t toOpacity(float share) {
     return static_cast<std::uint8_t>(share * kOpaque);
@@ -39,10 +42,18 @@ void DropOutGoods::setIconOpacity(std::uint8_t opacity) {
     if (icon_) icon_->setOpacity(opacity);
 }
 
+// The icon with as much again to either side and below it, and further down along the way it rose in the last second,
+// so that a finger aimed at it where it was a moment ago still takes it. Nothing above it: it never sank.
 Rect DropOutGoods::getTouchBox() const {
     if (!icon_) return boundingBox();
-    const Rect box = icon_->boundingBox();
-    return nodeToParent().apply(Rect{box.x - box.width, box.y - box.height, 2 * box.width, 2 * box.height});
+    const Rect icon = icon_->boundingBox();
+    const Rect around{icon.x - icon.width, icon.y - icon.height, 3 * icon.width, 2 * icon.height};
+    const Rect trail = around.movedBy({0, -(risenBy(elapsed_) - risenBy(elapsed_ - kLateTapSeconds)) / getScaleY()});
+    return nodeToParent().apply(around.united(trail));
+}
+
+float DropOutGoods::risenBy(float seconds) const {
+    return moving_ ? upSpeed_ * std::clamp(seconds, 0.0f, upTime_) : 0;
 }
 
 void DropOutGoods::pop(float sideways) {

@@ -60,6 +60,9 @@ public:
     bool getSignToDel() const { return signToDel_; }
 
 private:
+    /// How far the drop has risen this many seconds into its life.
+    float risenBy(float seconds) const;
+
     Contents contents_;
     Sprite* icon_ = nullptr;
     bool signToDel_ = false;

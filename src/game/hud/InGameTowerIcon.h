@@ -29,6 +29,14 @@ public:
     void playAnim(const std::string& name) { playAnimation(name); }
     void hideTriangles();
 
+    /// What a glance at the icon tells of its trap, beside the charge that the sector shows: still charging, charged,
+    /// chosen and waiting for the finger on the lane, or at work there (a wall of fire burning, barricades standing).
+    enum class Look { Charging, Ready, Chosen, AtWork };
+    void showLook(Look look);
+    Look getLook() const { return look_; }
+    /// The light around the icon that a look casts, which anything may cover; null before the first.
+    const Node* getLookGlow() const;
+
     /// For good: nothing unlocks an icon.
     void setLocked();
     bool isLocked() const { return locked_; }
@@ -44,6 +52,9 @@ private:
     std::array<ObjRef<Sprite>, 3> triangles_;
     BitmapLabel* countLabel_ = nullptr;
     ProgressTimer* overlay_ = nullptr;
+    /// The glow behind the icon that the looks colour; made on the first look that shows it.
+    Sprite* lookGlow_ = nullptr;
+    Look look_ = Look::Charging;
     Trap* trap_ = nullptr;
     bool locked_ = false;
 };

@@ -113,8 +113,8 @@ TEST_F(Drops, ATappedOneIsCreditedOnReachingItsCounter) {
     step();
     const ObjRef<DropOutGoods> goods = drop(600);
     run(kPopTime + 2);
-    // The box reaches three times as far to the left and down as the spinning icon does to the right and up.
-    tapDrop(goods, {30, 0});
+    // The box reaches an icon's width past the spinning icon to either side.
+    tapDrop(goods, {90, 0});
     EXPECT_EQ(goods->getParent(), &road());
     tapDrop(goods, {-57, -57});
     ASSERT_EQ(goods->getParent(), DropOutGoodsLayer::shared());
@@ -129,6 +129,53 @@ TEST_F(Drops, ATappedOneIsCreditedOnReachingItsCounter) {
     EXPECT_EQ(purse().getBattleRes(), 7);
     run(1);
     EXPECT_TRUE(DropOutGoodsLayer::shared()->getChildren().empty());
+}
+
+// A person taps about once a second, where they last saw the drop: a finger a second behind its rise, or an icon's
+// width to either side, still takes it; above the icon is where it never was.
+TEST_F(Drops, ATapWhereTheDropWasASecondAgoTakesIt) {
+    struct Case {
+        float age;
+        Vec2 offset;
+        bool takes;
+    };
+    // The icon spins, so its box reaches 60 to 85 from its middle to the sides and down, and further down by what it
+    // rose in the last second; up, 20 to 28.
+    for (const Case& tap : {Case{0.5f, {0, -80}, true},
+                            {0.5f, {0, -120}, false},
+                            {1, {0, -110}, true},
+                            {1, {0, -150}, false},
+                            {2.3f, {0, -80}, true},
+                            {3.2f, {0, -58}, true},
+                            {3.2f, {0, -90}, false},
+                            {1, {58, 0}, true},
+                            {1, {90, 0}, false},
+                            {1, {0, 15}, true},
+                            {1, {0, 45}, false},
+                            {1, {-58, 0}, true}}) {
+        const ObjRef<DropOutGoods> goods = drop();
+        run(kPopTime + tap.age);
+        tapDrop(goods, tap.offset);
+        EXPECT_EQ(goods->getParent() == DropOutGoodsLayer::shared(), tap.takes)
+            << "at " << tap.age << " s, " << tap.offset.x << ", " << tap.offset.y;
+        AutoRemoveManager::shared()->clearAll();
+    }
+}
+
+// The drop's life is the battle's: a pause, the chest or a talk holds it where it lies.
+TEST_F(Drops, LieStillWhileTheBattleIsHeld) {
+    const ObjRef<DropOutGoods> goods = drop();
+    run(kPopTime + 1);
+    const float y = goods->getPositionY();
+    battle().pauseGame();
+    run(10);
+    battle().resumeGame();
+    EXPECT_EQ(goods->getPositionY(), y);
+    run(1.5f);
+    EXPECT_EQ(goods->getParent(), &road()) << "still to be taken, not yet blinking";
+    EXPECT_EQ(goods->getIcon()->getOpacity(), 255);
+    run(2.5f);
+    EXPECT_FALSE(goods->getParent()) << "gone after its whole life in play";
 }
 
 TEST_F(Drops, CollectThemselvesAfterTheirRestForAPlayerWhoOwnsThat) {
