@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// lanehold.log stays under this however long the game runs.
+constexpr std::size_t kLogBound = 4u << 20;
+
+/// Set by a signal that asks the game to quit; the loop quits between two frames, as closing the window does.
+volatile std::sig_atomic_t quitAsked = 0;
+
+void askToQuit(int /*signal*/) {
+    quitAsked = 1;
+}
+
+/// After the window is open, so that these take the place of the video library's own.
+void quitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = &askToQuit;
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
 int fail(const std::string& reason) {
     std::fprintf(stderr, "lanehold: %s\n", reason.c_str());
     return EXIT_FAILURE;
@@ -30,7 +49,7 @@ int fail(const std::string& reason) {
 
 void startLog(bool onTerminal) {
     if (!onTerminal) {
-        std::FILE* terminal = divertStandardOutput(files::writablePath() + "lanehold.log");
+        std::FILE* terminal = divertStandardOutput(files::writablePath() + "lanehold.log", kLogBound);
         if (!terminal) {
             std::fprintf(stderr, "lanehold: cannot write to %s: progress will not be saved\n",
                          files::writablePath().c_str());
@@ -51,6 +70,10 @@ void runFrames(SdlWindow& window, Application& application, bool readsConsole) {
     Clock::time_point due = previous;
 
     while (!director.exitStatus()) {
+        if (quitAsked) {
+            director.end();
+            break;
+        }
         if (!director.isAnimating() && !window.waitForEvent(kBackgroundWaitMilliseconds)) continue;
         window.pumpEvents(application);
         if (const auto line = readsConsole ? console.nextLine() : std::nullopt) onConsoleCommand(*line);
@@ -65,6 +88,20 @@ void runFrames(SdlWindow& window, Application& application, bool readsConsole) {
     }
 }
 
+/// The recording to replay and the one to make, checked before anything else is started; empty when both are fine.
+std::string checkRecordings(const Options& options) {
+    if (!options.replayFile.empty() && !isRecordFile(options.replayFile))
+        return options.replayFile + " is not a recording that can be replayed";
+    if (options.recordName.empty()) return {};
+    const std::string path = files::writablePath() + options.recordName;
+    std::error_code ignored;
+    std::filesystem::create_directories(options.saveFolder, ignored);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return "cannot write " + path;
+    std::fclose(file);
+    return {};
+}
+
 }  // namespace
 
 int runOnDesktop(const Options& options) {
@@ -73,10 +110,17 @@ int runOnDesktop(const Options& options) {
         return fail("there is no Resources folder in " + options.dataFolder);
     files::setRoot(options.dataFolder);
     files::setWritablePath(options.saveFolder);
+    if (const std::string problem = checkRecordings(options); !problem.empty()) return fail(problem);
+    // Before the log is opened, which would empty the log of the copy that holds the folder.
+    const FolderHold hold = holdFolder(files::writablePath());
+    if (hold == FolderHold::HeldByAnother)
+        return fail("another copy of the game is using the save folder " + files::writablePath());
+    if (hold == FolderHold::Held) removeLeftoverTemporaries(files::writablePath());
 
     std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::open(options.window, error);
     if (!window) return fail(error);
+    quitOnSignals();
     if (const auto icon = files::read("icon/icon@2x.png")) window->setIcon(*icon);
     startLog(options.verbose);
 

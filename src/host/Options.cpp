@@ -20,6 +20,10 @@ std::string checkSize(const std::string& text) {
     return parseWindowSize(text) ? "" : "expected a size such as 1280x720";
 }
 
+std::string checkFolder(const std::string& folder) {
+    return folder.empty() ? "expected a folder, not an empty name" : "";
+}
+
 std::string checkFileName(const std::string& name) {
     return name.empty() || name.find('/') != std::string::npos ? "expected a file name without a folder" : "";
 }
@@ -40,7 +44,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the desktop");
     app.add_flag("--mute", options.mute, "Start with music and effects off");
     app.add_option("--data", options.dataFolder, "The folder that holds Resources")->type_name("DIR");
-    app.add_option("--save-dir", options.saveFolder, "Where the profile and the log go")->type_name("DIR");
+    app.add_option("--save-dir", options.saveFolder, "Where the profile and the log go")
+        ->type_name("DIR")
+        ->check(checkFolder);
     CLI::Option* record = app.add_option("--record", options.recordName, "Record the touches into the save folder");
     record->type_name("NAME")->check(checkFileName);
     app.add_option("--replay", options.replayFile, "Replay a recording")->type_name("FILE")->excludes(record);

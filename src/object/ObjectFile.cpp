@@ -34,9 +34,13 @@ void ObjectFile::setRecordHook(RecordHook hook) {
 oo::OPointer<oo::OObject> ObjectFile::loadXmlConfig(const std::string& path, bool* replayed) {
     VFileSystemEngine fileSystem;
     oo::OPointer<oo::OObject> object = oo::OObject::loadFromFile(&fileSystem, path);
-    const bool fromRecord = recordHook && recordHook(object);
+    const bool fromRecord = passToRecord(object);
     if (replayed) *replayed = fromRecord;
     return object;
+}
+
+bool ObjectFile::passToRecord(oo::OPointer<oo::OObject>& object) {
+    return recordHook && recordHook(object);
 }
 
 void ObjectFile::saveXmlConfig(const std::string& path, oo::OObject* object) {

@@ -22,6 +22,9 @@ public:
     /// Null when nothing could be loaded. `replayed` is told whether the result is a recording's and not the file's.
     static oo::OPointer<oo::OObject> loadXmlConfig(const std::string& path, bool* replayed = nullptr);
     static void saveXmlConfig(const std::string& path, oo::OObject* object);
+    /// What `loadXmlConfig` does with what it has read, for a caller that reads the file itself. True when a replay
+    /// put the recorded object in its place.
+    static bool passToRecord(oo::OPointer<oo::OObject>& object);
 };
 
 }  // namespace lanehold

@@ -3,8 +3,13 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/io/XmlDocument.h"
@@ -50,6 +55,36 @@ const TiXmlElement* findField(XmlCursor& fields, const char* name, std::initiali
     if (typeName && std::ranges::find(typeNames, typeName) != typeNames.end()) return element;
     OObject::addLoadingError(OObject::LE_Mismatch, name);
     return nullptr;
+}
+
+/// Whether the text is one value of the type and nothing else, as the writer writes it. The reader still takes what it
+/// can of any other text, but reports it: "12abc", "" or "1.5e3" in an int field is damage, not a number.
+template <ArchiveValue T>
+bool isWholeValue(const char* text) {
+    if constexpr (std::is_same_v<T, String>) {
+        return true;
+    } else {
+        if (!*text || std::isspace(static_cast<unsigned char>(*text))) return false;
+        char* end = nullptr;
+        errno = 0;
+        bool fits = true;
+        if constexpr (std::is_same_v<T, float>) {
+            std::strtod(text, &end);
+        } else if constexpr (std::is_same_v<T, int>) {
+            const long value = std::strtol(text, &end, 10);
+            fits = value >= INT_MIN && value <= INT_MAX;
+        } else {
+            const unsigned long value = std::strtoul(text, &end, std::is_same_v<T, Dword> ? 0 : 10);
+            fits = *text != '-' && value <= UINT_MAX;
+        }
+        return fits && errno != ERANGE && *end == '\0';
+    }
+}
+
+template <ArchiveValue T>
+void parseValue(const char* name, const char* text, T& value) {
+    cString::parse(text, value);
+    if (!isWholeValue<T>(text)) OObject::addLoadingError(OObject::LE_Mismatch, name);
 }
 
 std::vector<const TiXmlElement*> itemsOf(const TiXmlElement& array) {
@@ -117,7 +152,7 @@ ArgWriteXml ArgWriteXml::inside(TiXmlNode* element) const {
 template <ArchiveValue T>
 void ArgReadXml::readValue(const char* name, T& value, const char* typeName) {
     const TiXmlElement* element = findField(fields, name, {typeName});
-    if (const char* text = element ? requireAttribute(*element, "Value") : nullptr) cString::parse(text, value);
+    if (const char* text = element ? requireAttribute(*element, "Value") : nullptr) parseValue(name, text, value);
 }
 
 template <ArchiveValue T>
@@ -128,7 +163,7 @@ void ArgReadXml::readValues(const char* name, std::vector<T>& values, const char
     for (const TiXmlElement* item : itemsOf(*array)) {
         const char* text = requireAttribute(*item, "Value");
         if (!text) return;
-        cString::parse(text, read.emplace_back());
+        parseValue(kItem, text, read.emplace_back());
     }
     values = std::move(read);
 }

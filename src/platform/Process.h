@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,5 +18,29 @@ std::optional<Size> parseWindowSize(const std::string& text);
 /// Points standard output, and with it the log, at a file. Returns a stream to where it pointed before; null when the
 /// file cannot be written, and then nothing has changed.
 std::FILE* divertStandardOutput(const std::string& path);
+
+/// The same for a file that stays under `bound` bytes however long the process runs: a line that has been written
+/// many times is left out from then on, and when the file is full a last line says where it stopped.
+std::FILE* divertStandardOutput(const std::string& path, std::size_t bound);
+
+/// Whether this process now holds the folder: through a lock that the system lets go of when the process ends, in
+/// whatever way.
+enum class FolderHold { Held, HeldByAnother, CannotLock };
+FolderHold holdFolder(const std::string& folder);
+
+/// Removes what writes that were cut off, by a kill or a crash, left of their temporary files in the folder.
+void removeLeftoverTemporaries(const std::string& folder);
+
+/// Keeps standard error quiet while it lives: for libraries that print what the program says better itself.
+class QuietStandardError {
+public:
+    QuietStandardError();
+    ~QuietStandardError();
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace lanehold

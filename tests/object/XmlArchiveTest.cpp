@@ -68,7 +68,7 @@ TEST_F(XmlArchive, FieldsMayBeInAnyOrderOrMissing) {
     EXPECT_EQ(loaded->s, "unset");
     EXPECT_THAT(loaded->items, ElementsAre(nullptr));
     EXPECT_EQ(loaded->loadedVersion, 0);
-    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(Error{3, "n"})) << "12abc is read as far as it goes, and reported";
 }
 
 TEST_F(XmlArchive, AMalformedFieldIsAbsentAndReported) {
@@ -94,6 +94,28 @@ TEST_F(XmlArchive, AMalformedFieldIsAbsentAndReported) {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(saved(loaded, oo::FT_Bin), untouched);
         EXPECT_THAT(errors, ElementsAre(error));
+    }
+}
+
+TEST_F(XmlArchive, AValueThatIsNotWhollyOfItsTypeIsReported) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"(<n Class="int" Value="-7" />)", true},
+        {R"(<n Class="int" Value="abc" />)", false},
+        {R"(<n Class="int" Value="" />)", false},
+        {R"(<n Class="int" Value="1.5e3" />)", false},
+        {R"(<n Class="int" Value=" 7" />)", false},
+        {R"(<n Class="int" Value="4294967296" />)", false},
+        {R"(<u Class="unsigned int" Value="4000000000" />)", true},
+        {R"(<u Class="unsigned int" Value="-1" />)", false},
+        {R"(<f Class="float" Value="1.500000" />)", true},
+        {R"(<f Class="float" Value="1.5x" />)", false},
+        {R"(<ints Class="MetaArray"><Item Class="int" Value="1" /><Item Class="int" Value="z" /></ints>)", false},
+        {R"(<__superVersion_Abcde Class="Dword" Value="0x10" />)", true},
+    };
+    for (const auto& [field, whole] : cases) {
+        errors.clear();
+        EXPECT_TRUE(load(crate(field))) << field;
+        EXPECT_EQ(errors.empty(), whole) << field;
     }
 }
 

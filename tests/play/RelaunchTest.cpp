@@ -11,8 +11,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/battle/LevelScene.h"
+#include "game/battle/LevelState.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/TouchQueue.h"
+#include "game/core/DebugConsole.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/SavePlayerInfo.h"
 #include "game/upgrades/UpgradeCooldown.h"
@@ -52,8 +54,52 @@ bool playStage(Pilot& pilot, int stage) {
     return report && report->won;
 }
 
+LevelState battleState() {
+    return RoadLevelLayer::shared()->getLevelState();
+}
+
+/// Into stage 10, whose win closes with a talk, won there at once by the console: the talk shows.
+bool winAStageWithAClosingTalk(Pilot& pilot) {
+    constexpr int kStage = 10;
+    Tactics idle = Tactics::plain(kStage);
+    idle.fights = false;
+    if (!goToLobby(pilot, [] { winStages(kStage - 1); }) || !startStage(pilot, kStage) ||
+        !BattlePlayer(pilot, idle).fight(0))
+        return false;
+    onConsoleCommand("win");
+    return pilot.runUntil([] { return battleState() == LS_EndTalk; }, 5);
+}
+
+/// Taps the talk away; the short delay before the result follows.
+bool closeTheTalk(Pilot& pilot) {
+    return pilot.runUntil(
+        [&] {
+            if (battleState() != LS_EndTalk) return true;
+            pilot.tap(Rect::at({}, winSize()).center());
+            return false;
+        },
+        60);
+}
+
 class Relaunch : public testing::Test {
 protected:
+    /// Gives what `flight` returns. The pilot then quits as closing the window does, which is where every way of
+    /// ending the game leads.
+    std::string launchAndQuit(const PilotSettings& settings, const std::function<std::string(Pilot&)>& flight) {
+        const std::string answerFile = scratch.path() + "answer";
+        const auto fly = [&] {
+            std::string answer;
+            {
+                Pilot pilot(settings);
+                answer = flight(pilot);
+            }
+            files::writeFileAtomically(answerFile, answer);
+            std::_Exit(EXIT_SUCCESS);
+        };
+        EXPECT_EXIT(fly(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+        return files::read(answerFile).value_or("");
+    }
+
     /// Gives what `flight` returns. The process is killed at that moment, with no chance to save.
     std::string launchAndKill(const PilotSettings& settings, const std::function<std::string(Pilot&)>& flight) {
         const std::string answerFile = scratch.path() + "answer";
@@ -95,6 +141,33 @@ TEST_F(Relaunch, AWinIsSafeAsSoonAsItsResultShows) {
     EXPECT_GT(LevelScene::shared()->getDiamond(), 0);
     EXPECT_GT(PlayerInfo::shared()->getLevelStarNum(1, 1), 0);
     EXPECT_TRUE(startStage(pilot, 2));
+}
+
+TEST_F(Relaunch, AWinIsKeptByAQuitDuringItsClosingTalkOrTheDelayBeforeItsResult) {
+    // What the folder holds once the result has shown, as it has always kept it.
+    const std::string shown = launchAndKill({.saveFolder = saves.path()}, [](Pilot& pilot) {
+        const bool decided = winAStageWithAClosingTalk(pilot) && closeTheTalk(pilot);
+        const auto resultShows = [] { return LevelScene::shared()->getSceneState() == SceneState::Result; };
+        return decided && pilot.runUntil(resultShows, 5) ? describeProgress() : "stuck";
+    });
+    ASSERT_NE(shown, "stuck");
+    ASSERT_NE(shown.find("stage 10 with"), std::string::npos) << shown;
+
+    const std::vector<std::pair<const char*, std::function<bool(Pilot&)>>> quits{
+        {"during the talk", [](Pilot&) { return battleState() == LS_EndTalk; }},
+        {"during the delay", [](Pilot& pilot) { return closeTheTalk(pilot) && battleState() == LS_EndDelay; }},
+    };
+    for (const auto& [moment, lastSteps] : quits) {
+        const TemporaryFolder folder;
+        const std::string quit = launchAndQuit({.saveFolder = folder.path()}, [&](Pilot& pilot) {
+            return winAStageWithAClosingTalk(pilot) && lastSteps(pilot) ? "quit" : "stuck";
+        });
+        ASSERT_EQ(quit, "quit") << moment;
+        const std::string kept = launchAndKill({.saveFolder = folder.path()}, [](Pilot& pilot) {
+            return goToLobby(pilot) ? describeProgress() : "stuck";
+        });
+        EXPECT_EQ(kept, shown) << moment;
+    }
 }
 
 TEST_F(Relaunch, AWaitGoesOnWithTheTimeItHadLeftOnTheClockOfItsFolder) {

@@ -63,7 +63,64 @@ errors() {
     refuses Resources "$game" --data "$saves"
     refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$saves" "$game"
     refuses absent env SDL_VIDEODRIVER=offscreen "$game" --replay "$saves/absent"
+    echo "not a recording" >"$saves/garbage"
+    local file said status
+    for file in "$saves/garbage" "$saves" /dev/null; do
+        refuses "$file is not a recording" env SDL_VIDEODRIVER=offscreen "$game" --replay "$file"
+    done
+    one_line "empty name" "$game" --save-dir ""
+    one_line "cannot write $saves/garbage/play" env SDL_VIDEODRIVER=offscreen "$game" --save-dir "$saves/garbage" \
+        --record play
     [[ $("$game" --version) == Lanehold* ]] || fail "no version"
+
+    # With no sound device, muted or not, the sound driver's own lines stay off the terminal.
+    for file in --mute --size=960x640; do
+        rm -f "$saves/lanehold.log"
+        SDL_AUDIODRIVER=alsa ALSA_CARD=none SDL_VIDEODRIVER=offscreen "$game" --save-dir "$saves" "$file" \
+            2>"$saves/said" &
+        pid=$!
+        eventually "the title never came" logged "~StartGameLayer"
+        kill -TERM $pid
+        expect_clean_exit SIGTERM
+        said=$(<"$saves/said")
+        [[ $said == "lanehold: no sound device: playing silently" ]] || fail "without a sound device, $file: $said"
+    done
+}
+
+# one_line TEXT COMMAND...: as `refuses`, with the command's own options.
+one_line() {
+    local text=$1 said status=0
+    shift
+    said=$("$@" 2>&1) || status=$?
+    ((status != 0 && status < 128)) || fail "$* gave the status $status"
+    [[ $said == "lanehold: "*"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# Every way of quitting keeps the profile; a second copy on the folder says so in one line and leaves the first alone.
+saves() {
+    local signal said status
+    for signal in HUP INT TERM; do
+        # The map's first-time mark tells that the map is up.
+        rm -f "$saves/playerInfo.xml" "$saves/preferences.xml"
+        launch_to_title
+        eventually "a click on Play did not lead to the map" press_play
+        kill -$signal $pid
+        expect_clean_exit SIG$signal
+        [[ -s $saves/playerInfo.xml ]] || fail "SIG$signal saved no profile"
+    done
+
+    rm -f "$saves/playerInfo.xml" "$saves/preferences.xml"
+    launch_to_title
+    status=0
+    said=$("$game" --size 960x640 --save-dir "$saves" 2>&1) || status=$?
+    ((status != 0 && status < 128)) || fail "a second copy on the folder gave the status $status"
+    [[ $said == "lanehold: another copy of the game is using the save folder $saves/" ]] ||
+        fail "a second copy said: $said"
+    logged "~StartGameLayer" || fail "the second copy emptied the log of the first"
+    eventually "a click on Play did not lead to the map" press_play
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+    [[ -s $saves/playerInfo.xml ]] || fail "the first copy saved no profile"
 }
 
 press_play() { logged "analytics: firstMap" || { click 480 84 && false; }; }
@@ -112,20 +169,44 @@ png_side() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
 
 heard_blows() {
     local blows
-    blows=$(grep -cs "skeleton event: sound:" "$saves/lanehold.log" || true)
+    blows=$(grep -cs "skeleton event: sound:" "$saves/printed" || true)
     ((${blows:-0} >= $1))
+}
+
+# A battle of stage 17 as the pilot plays it, recorded into $saves/battle, with the profile it starts from.
+record_a_late_battle() {
+    local pilot
+    pilot=$(dirname "$game")/lanehold-pilot
+    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 17 >/dev/null
+    cp -r "$saves/pilot/." "$saves"
+    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 17 >/dev/null
+}
+
+# What the game prints in a busy battle reaches lanehold.log, but no line more than a few times over.
+log() {
+    record_a_late_battle
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$game" --size 960x640 --save-dir "$saves" \
+        --replay "$saves/battle" &
+    pid=$!
+    patience=600 eventually "the replayed battle never reached its blows" logged "further copies are left out"
+    sleep 10
+    kill -TERM $pid
+    expect_clean_exit SIGTERM
+    local most
+    most=$(sort "$saves/lanehold.log" | uniq -c | sort -rn | awk 'NR == 1 { print $1 }')
+    ((most <= 30)) || fail "a line comes $most times in the log"
+    (($(stat -c %s "$saves/lanehold.log") < 4 * 1024 * 1024)) || fail "the log is over its bound"
+    logged "skeleton event: sound:" || fail "the skeleton's sound events are not in the log"
 }
 
 # A late battle, played by the pilot and replayed in the real game until the crowd on the road has dealt some thousands
 # of blows: what the mixer makes of it is well above silence and never reaches full scale.
 crowd() {
-    local pilot stats
-    pilot=$(dirname "$game")/lanehold-pilot
-    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 17 >/dev/null
-    cp -r "$saves/pilot/." "$saves"
-    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 17 >/dev/null
+    local stats
+    record_a_late_battle
+    # The log keeps only a few copies of each line; the terminal has them all.
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$saves/heard "$game" --size 960x640 --save-dir "$saves" \
-        --replay "$saves/battle" &
+        --replay "$saves/battle" --verbose >"$saves/printed" &
     pid=$!
     # A busy machine plays the battle slower than the clock.
     patience=600 eventually "the replayed battle stayed quiet" heard_blows 2500

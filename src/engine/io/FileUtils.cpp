@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -102,9 +103,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    const std::string sibling = path + ".tmp";
+    // A name of this write's own, so that two writers of one file never write into each other's bytes.
+    static std::atomic<unsigned> writes{0};
+    const std::string sibling = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++writes);
     if (writeAndSync(sibling, bytes) && std::rename(sibling.c_str(), path.c_str()) == 0) return true;
+    const int reason = errno;
     ::unlink(sibling.c_str());
+    errno = reason;
     return false;
 }
 

@@ -167,7 +167,9 @@ void LevelScene::quitGame() {
 }
 
 void LevelScene::saveBeforeQuit() {
-    if (playerInfo_->isLoaded()) playerInfo_->saveData();
+    if (!playerInfo_->isLoaded()) return;
+    if (battle_) battle_->settleBeforeQuit();
+    playerInfo_->saveData();
 }
 
 std::string LevelScene::localString(const std::string& key) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "game/battle/RecordMsgDef.h"
@@ -54,6 +55,15 @@ bool RecordChunk::open(const std::string& path, bool replay) {
     file_ = file;
     mode_ = replay ? Mode::Replay : Mode::Record;
     return true;
+}
+
+bool RecordChunk::isRecordFile(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return false;
+    const auto file = oo::makeObject<oo::VFileSample>();
+    file->path = path;
+    RecordHeader header;
+    return file->open() && file->read(&header, sizeof header) && readBody(*file, header) != nullptr;
 }
 
 void RecordChunk::close() {

@@ -42,6 +42,7 @@ public:
 
     bool isRecord() const { return mode_ == Mode::Record; }
     bool isReplay() const { return mode_ == Mode::Replay; }
+    static bool isRecordFile(const std::string& path);
 
 private:
     enum class Mode { Off, Record, Replay };

@@ -232,6 +232,7 @@ void RoadLevelLayer::readyLevel(float time) {
         time, ConfigManager::shared()->getPresetConfig(level.bigLevel, level.smallLevel, level.levelDifficulty), road_);
     StrongPointController::initLevelStrongPoint(time, road_);
     gameRealEnd_ = false;
+    resultOwed_ = false;
 }
 
 void RoadLevelLayer::readySummonBar() {
@@ -313,6 +314,7 @@ void RoadLevelLayer::returnHall() {
 
 void RoadLevelLayer::clearBattle() {
     unscheduleUpdate();
+    resultOwed_ = false;
     closeAllWin();
     AutoRemoveManager::shared()->clearAll();
     towerIcons_.clear();

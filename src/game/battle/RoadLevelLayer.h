@@ -78,6 +78,9 @@ public:
     bool isTeach() const { return levelState_ == LS_Teach; }
     /// Whether closing the present talk ends the battle instead of resuming it.
     bool getGameRealEnd() const { return gameRealEnd_; }
+    /// Puts a decided battle whose result has not shown yet into the profile, as its result would: for a game that
+    /// ends during the closing talk or the delay before the result.
+    void settleBeforeQuit();
     void setReadyGoEnd(bool ended) { readyGoEnd_ = ended; }
     const TeachMarks& getTeachMarks() const { return teachMarks_; }
 
@@ -151,6 +154,7 @@ private:
     void clearBattle();
     void openBattle();
     void readyLevel(float time);
+    void settleResult();
     void readySummonBar();
     void showFiguresBeforeReady();
     void initBattleData(float time);
@@ -229,6 +233,8 @@ private:
     float endDelayTime_ = 0;
     bool readyGoEnd_ = false;
     bool gameRealEnd_ = false;
+    /// The battle is decided and its result is not yet in the profile.
+    bool resultOwed_ = false;
 
     bool bHandSelect_ = false;
     std::vector<std::string> roadSeletedTraps_;

@@ -156,15 +156,26 @@ void RoadLevelLayer::enterReadyGo(float dt) {
 
 void RoadLevelLayer::enterGameEnd() {
     std::printf("\ngame play time : %fs\n", static_cast<double>(levelBattleTime_));
-    BattleLevelDataManager* data = BattleLevelDataManager::shared();
-    data->setBattleTime(levelBattleTime_);
-    StarEvaluationDataController::shared()->calStarNum();
-    data->savePlayerBattleData();
+    settleResult();
     LevelScene::shared()->setGameResultLayerShow(true);
+    const BattleLevelDataManager* data = BattleLevelDataManager::shared();
 
     const auto report = data->isLevelWin() ? AnalyticsManager::onWinTimeEvent : AnalyticsManager::onLoseTimeEvent;
     report(static_cast<int>(levelBattleTime_));
     audio().stopMusic();
+}
+
+void RoadLevelLayer::settleResult() {
+    resultOwed_ = false;
+    BattleLevelDataManager* data = BattleLevelDataManager::shared();
+    data->setBattleTime(levelBattleTime_);
+    StarEvaluationDataController::shared()->calStarNum();
+    data->savePlayerBattleData();
+}
+
+// Nothing moves the battle on between the decision and the result: what the result would count is counted now.
+void RoadLevelLayer::settleBeforeQuit() {
+    if (resultOwed_) settleResult();
 }
 
 void RoadLevelLayer::tickBombSweep(float dt) {
@@ -277,6 +288,7 @@ void RoadLevelLayer::updateBattleLevelData(float dt, float time) {
 
     logLine("level end");
     logLine("game result %d", data->isLevelWin());
+    resultOwed_ = true;
     LevelScene::shared()->dismissInterruptions();
     if (data->isLevelWin()) {
         endAfterTalk(levelRow().winTalk, LS_EndDelay, dt);

@@ -86,6 +86,10 @@ bool startReplay(const std::string& path) {
     return RecordChunk::shared()->open(path, true);
 }
 
+bool isRecordFile(const std::string& path) {
+    return RecordChunk::isRecordFile(path);
+}
+
 void stopRecord() {
     RecordChunk::shared()->close();
 }

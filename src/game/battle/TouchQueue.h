@@ -21,6 +21,8 @@ float deltaTimeCallback(float dt);
 /// False when the file cannot be opened.
 bool startRecord(const std::string& path);
 bool startReplay(const std::string& path);
+/// Whether the file begins as a recording does: a file of its own whose first message can be read.
+bool isRecordFile(const std::string& path);
 void stopRecord();
 bool isReplay();
 

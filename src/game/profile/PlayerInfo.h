@@ -137,12 +137,15 @@ public:
 private:
     void takeSaved(const SavePlayerInfo& saved);
     void matchRecordsToTables();
+    void keepToTheCampaign();
     void openChapter(int big, int openDif);
     const PlayerLevelProgress* findStage(int big, int small) const;
     const HurtCarrerData* findCareer(int dif, int career) const;
 
     bool loaded_ = false;
     bool maySave_ = false;
+    /// The last save failed, and the player has been told.
+    bool saveFailing_ = false;
 };
 
 }  // namespace lanehold

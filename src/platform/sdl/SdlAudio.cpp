@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "platform/Process.h"
 
 namespace lanehold {
 namespace {
@@ -39,10 +41,15 @@ void limit(void* state, Uint8* stream, int bytes) {
 
 SdlAudio::SdlAudio() : music_(nullptr, &Mix_FreeMusic) {
     // Mixed as floats, so that nothing is clipped before the limiter sees it.
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    {
+        // The sound drivers print their own lines while they look for a device; one of ours says it better.
+        const QuietStandardError quiet;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    }
     if (!open_) {
         logLine("playing without sound: %s", SDL_GetError());
+        std::fprintf(stderr, "lanehold: no sound device: playing silently\n");
         return;
     }
     Mix_AllocateChannels(kVoices);

@@ -91,20 +91,31 @@ TEST_F(SaveHazard, AKillInMidSaveLeavesTheOldOrTheNewProfileWhole) {
     EXPECT_GT(gems, profile.diamondNum.getValue()) << "no save ever finished";
 }
 
-TEST_F(SaveHazard, AFullDiskKeepsTheOldProfileAndSaysSo) {
+TEST_F(SaveHazard, AFullDiskKeepsTheOldProfileAndSaysSoOnceOnTheTerminal) {
     saveAPlayedProfile();
     const std::string before = textOf("playerInfo.xml");
-    const auto saveOnAFullDisk = [&] {
+    const std::string terminal = folder() + "terminal";
+    const auto saveOnAFullDiskAndThenWithRoom = [&] {
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit room{.rlim_cur = 64, .rlim_max = 64};
+        std::freopen(terminal.c_str(), "w", stderr);
+        const rlimit room{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &room);
-        profile.diamondNum.setValue(99);
+        for (int gems : {99, 98, 97}) {
+            profile.diamondNum.setValue(gems);
+            profile.saveData();
+        }
+        const bool kept = textOf("playerInfo.xml") == before;
+        const rlimit plenty{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &plenty);
         profile.saveData();
-        std::exit(log.has("could not be saved") ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(kept && log.has("could not be saved") ? EXIT_SUCCESS : EXIT_FAILURE);
     };
-    EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-    EXPECT_EQ(textOf("playerInfo.xml"), before);
-    EXPECT_FALSE(files::exists("playerInfo.xml.tmp"));
+    EXPECT_EXIT(saveOnAFullDiskAndThenWithRoom(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_THAT(textOf("terminal"), testing::MatchesRegex("lanehold: the profile could not be saved to "
+                                                          "[^\n]*playerInfo.xml: File too large; [^\n]*\n"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    profile.diamondNum.setValue(97);  // As the save after the failures wrote it.
     EXPECT_EQ(describe(launch()), describe(profile));
 }
 
@@ -149,10 +160,9 @@ TEST_F(SaveHazard, EveryTruncationOfARealProfileIsNoticedAndKeptAside) {
             // The copy is made at the load, before any save could overwrite the file.
             ASSERT_EQ(textOf("playerInfo.damaged-1.xml"), cut) << "cut at " << length;
             removeDamagedCopies(folder());
-        } else {
-            // Only what follows the last element may go unnoticed.
-            ASSERT_EQ(describe(loaded), played) << "cut at " << length;
         }
+        // The binary copy beside it holds all of it; only what follows the last element may go unnoticed.
+        ASSERT_EQ(describe(loaded), played) << "cut at " << length;
     }
 }
 

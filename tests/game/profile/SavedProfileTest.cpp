@@ -144,6 +144,97 @@ TEST_F(SavedProfile, ADamagedFileIsCopiedAsideBeforeItIsOverwritten) {
     }
 }
 
+TEST_F(SavedProfile, ADamagedFileGivesWayToItsCopyAndSaysSoOnTheTerminal) {
+    profile.loadData();
+    profile.diamondNum.setValue(2908);
+    win(1, 2, 0, 2);
+    profile.saveData();
+    const std::string whole = textOf("playerInfo.xml");
+    const std::string copy = textOf("playerInfo.bin");
+    const auto withGems = [&](const std::string& value) {
+        const std::string masked =
+            R"(<diamondNum Class="int" Value=")" + std::to_string(SavePlayerInfo::getValue(2908)) + "\"";
+        std::string changed = whole;
+        return changed.replace(changed.find(masked), masked.size(),
+                               R"(<diamondNum Class="int" Value=")" + value + "\"");
+    };
+    std::string zeroed = whole;
+    zeroed[whole.size() / 2] = '\0';
+    const std::string damaged[] = {
+        whole.substr(0, whole.size() - 1), zeroed, "\x7f\x45garbage", withGems("abc"), withGems(""), withGems("1.5e3"),
+        std::string(5u << 20, '<'),
+    };
+    int number = 0;
+    for (const std::string& file : damaged) {
+        SCOPED_TRACE(number);
+        writeFile("playerInfo.xml", file);
+        writeFile("playerInfo.bin", copy);
+        testing::internal::CaptureStderr();
+        const PlayerInfo loaded = launch();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded.diamondNum.getValue(), 2908);
+        EXPECT_EQ(loaded.getLevelStarNum(1, 2), 2);
+        const std::string keptAs = folder() + formatText("playerInfo.damaged-%d.xml", ++number);
+        EXPECT_EQ(said, "lanehold: the profile " + folder() + "playerInfo.xml is damaged and is kept as " + keptAs +
+                            "; the profile comes from its copy playerInfo.bin\n");
+        EXPECT_EQ(std::filesystem::file_size(keptAs), file.size());
+        EXPECT_EQ(textOf("playerInfo.xml"), whole) << "written again at once";
+    }
+
+    writeFile("playerInfo.xml", withGems("abc"));
+    writeFile("playerInfo.bin", copy.substr(0, copy.size() / 2));
+    testing::internal::CaptureStderr();
+    const PlayerInfo partly = launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("copy playerInfo.bin is damaged too: the game goes on "
+                          "with what it could read"));
+    EXPECT_EQ(partly.getLevelStarNum(1, 2), 2);
+
+    writeFile("playerInfo.xml", "cut <Object");
+    writeFile("playerInfo.bin", "B04 and nothing");
+    testing::internal::CaptureStderr();
+    const PlayerInfo fresh = launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is damaged too: a new profile begins\n"));
+    EXPECT_EQ(fresh.diamondNum.getValue(), 0);
+    EXPECT_EQ(fresh.getLevelStarNum(1, 2), 0);
+}
+
+TEST_F(SavedProfile, StagesThatTheCampaignLacksAreLeftOutAndStarsKeptInRange) {
+    const auto result = [](int big, int small, int dif, int stars) {
+        return formatText(R"(<Item Store="0" Class="StarCollectionData"><bigLevel Class="int" Value="%d" />)"
+                          R"(<smallLevel Class="int" Value="%d" /><levelDifficulty Class="int" Value="%d" />)"
+                          R"(<starNum Class="int" Value="%d" /></Item>)",
+                          big, small, dif, stars);
+    };
+    const auto opened = [](int small) {
+        return formatText(R"(<Item Store="0" Class="PlayerLevelProgress"><smallLevel Class="int" Value="%d" />)"
+                          R"(<openDif Class="int" Value="1" /></Item>)",
+                          small);
+    };
+    writeFile("playerInfo.xml",
+              profileWith(R"(<starCollectionDatas Class="ObjArray">)" + result(1, 1, 0, 7) + result(1, 2, 0, -2) +
+                          result(1, 0, 0, 3) + result(1, -1, 0, 3) + result(1, 3, 0, 3) + result(1, 999, 0, 3) +
+                          result(1, 1, 5, 3) +
+                          R"(</starCollectionDatas><playerGameProgress Class="ObjArray">)"
+                          R"(<Item Store="0" Class="PlayerGameProgress"><playerLevelProgress Class="ObjArray">)" +
+                          opened(1) + opened(2) + opened(0) + opened(23) +
+                          R"(</playerLevelProgress><bigLevel Class="int" Value="1" /></Item></playerGameProgress>)"
+                          R"(<battleLevel Store="0" Class="BattleLevel"><bigLevel Class="int" Value="1" />)"
+                          R"(<smallLevel Class="int" Value="999" /></battleLevel>)"));
+    const PlayerInfo loaded = launch();
+    ASSERT_EQ(loaded.starCollectionDatas.size(), 2u);
+    EXPECT_EQ(loaded.getLevelStarNum(1, 1), 3);
+    EXPECT_EQ(loaded.getLevelStarNum(1, 2), 0);
+    EXPECT_EQ(loaded.maxDifInLevel(1, 2), 1);
+    EXPECT_EQ(loaded.maxDifInLevel(1, 0), -1);
+    EXPECT_EQ(loaded.playerGameProgress[0]->playerLevelProgress.size(), 2u);
+    EXPECT_EQ(loaded.battleLevel->smallLevel, 1);
+    EXPECT_TRUE(log.has("stage 1-999 at difficulty 0, which the campaign lacks: left out"));
+    EXPECT_TRUE(log.has("stage 1-1 7 stars: taken as 3"));
+    EXPECT_TRUE(log.has("opens stage 1-23, which the campaign lacks"));
+    EXPECT_FALSE(log.has("damaged"));
+}
+
 TEST_F(SavedProfile, NothingIsSavedWhereThatWouldLoseThePlayersFile) {
     const std::string players = profileWith("");
     writeFile("playerInfo.xml", players);
