@@ -14,10 +14,12 @@ local function campHealth(side, outward)
     }
 end
 
+-- Both sides may count the same kind of thing, so each counter also wears its side's emblem from the health bars.
 local function goal(side, x, y, color)
     return {
         kit.sprite { art = "winKill", member = side .. "GoalIcon", at = { x, y }, visible = false,
-            kit.pill { size = { 116, 36 }, anchor = { 0, 0.5 }, at = { 16, "50%" }, z = -1 },
+            kit.pill { size = { 142, 36 }, anchor = { 0, 0.5 }, at = { 16, "50%" }, z = -1 },
+            kit.sprite { art = side .. "Emblem", at = { 140, "50%" }, scale = 0.62 },
         },
         kit.heading {
             member = side .. "GoalLabel", color = color, fontSize = 30, fit = 78, at = { x + 62, y }, visible = false,

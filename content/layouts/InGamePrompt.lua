@@ -25,8 +25,5 @@ return { class = "InGamePrompt", size = { 0, 0 },
         boss = announce(3.6, "horn", {
             label = { color = kit.swing(kit.AMBER, "#ff6a4d", 3.6, 6), scale = kit.swing(1, 1.08, 3.6, 6) },
         }),
-        -- How full the shrine is, for each side in its own colour; it stays long enough to be read mid-fight.
-        shrineOurs = announce(4.2, "ui_star", { label = { color = { { 0, "#c9ee7c" } } } }),
-        shrineTheirs = announce(4.2, "ui_wave", { label = { color = { { 0, "#ff9a6a" } } } }),
     },
 }

@@ -7,7 +7,8 @@ for i = 1, 3 do
                         at = { 224 + (i - 1) * 76, i == 2 and 456 or 450 }, scale = i == 2 and 1.5 or 1.25,
                         rotation = (i - 2) * 12 }
     conditions[i] = kit.well { size = { 500, 42 }, at = { "50%", 228 - (i - 1) * 48 },
-        kit.icon { icon = "star", scale = 0.65, at = { 28, "50%" } },
+        -- Lit when the best result so far earned it.
+        kit.icon { icon = "star", member = "conditionMark" .. i, scale = 0.65, at = { 28, "50%" } },
         kit.ink { member = "conditionLabel" .. i, fontSize = 28, anchor = { 0, 0.5 }, at = { 54, "50%" }, fit = 430,
                   fitTogether = "conditions" },
         kit.ink { member = "resultLabel" .. i, visible = false },

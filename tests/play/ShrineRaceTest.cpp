@@ -1,22 +1,28 @@
-// The race for the shrine of stage 11, as a player follows it: each call of how full the shrine is comes when its
-// door has let in as many of that side as the call says.
+// The race at the sunken shrine of stage 11, as a player follows it: the strip's two counters are the battle's own,
+// ours counting the blue Tinlings scrapped and theirs our folk fallen; both move as the race runs; the calls name no
+// number that the battle does not hold; and every Tinling, and nothing else of the machines, wears the shrine's blue.
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <map>
-#include <utility>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
 
-#include "game/battle/LevelAction.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
-#include "game/combat/StrongPoint.h"
+#include "game/combat/DamageRules.h"
 #include "game/config/ConfigManager.h"
-#include "game/config/LevelTriggerConfig.h"
-#include "game/config/StrongPointConfig.h"
+#include "game/config/MonsterConfig.h"
+#include "game/config/MonsterUpgradeConfig.h"
+#include "game/hud/HUD.h"
+#include "game/hud/InGamePrompt.h"
+#include "game/monsters/Monster.h"
+#include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/profile/ProfileRecords.h"
+#include "game/support/Sight.h"
 #include "pilot/BattlePlayer.h"
 #include "pilot/Navigation.h"
 #include "pilot/Pilot.h"
@@ -27,8 +33,6 @@ namespace lanehold {
 namespace {
 
 constexpr int kShrineStage = 11;
-/// A unit counted at the door is taken in at the site's next look, at most a swallow later.
-constexpr float kIntakeSeconds = 1.5f;
 
 /// A creature type as a player has raised it by this stage.
 struct Raised {
@@ -40,27 +44,54 @@ struct Raised {
 constexpr Raised kRoster[] = {
     {"sprout", 600, 4}, {"stump", 300, 0}, {"thorn", 300, 3}, {"boar", 300, 0}, {"shell", 300, 0}};
 
-/// What the shrine held of one side around a call: at the last look before it, and at most once the callers had been
-/// taken in.
-struct Held {
-    float calledAt = 0;
-    int before = 0;
-    int soon = 0;
+bool isTinling(const Monster& unit) {
+    return unit.getNpcName().starts_with("tinling");
+}
+
+/// As a player tells it: plainly more blue than red.
+bool looksBlue(Monster& unit) {
+    const Color3 tint = getEffectColor(&unit);
+    return tint.b > tint.r + 60;
+}
+
+std::vector<int> numbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        numbers.push_back(std::stoi(text.substr(at, end - at)));
+        at = end;
+    }
+    return numbers;
+}
+
+/// One side's counter, as the strip last showed it.
+struct Count {
+    int shown = 0;
+    int goal = 0;
 };
 
-/// The call's side and the number it names, with what the shrine held.
-using Calls = std::map<std::pair<TeamType, int>, Held>;
+/// What a player saw of the race.
+struct Race {
+    bool won = false;
+    Count ours;
+    Count theirs;
+    /// Frames on which the strip showed another count than the battle's.
+    std::vector<std::string> strayCounts;
+    /// Numbers that a call named and no goal holds.
+    std::set<int> strayNumbers;
+    int tinlingsSeen = 0;
+    int plainTinlings = 0;
+    int blueMachines = 0;
+};
 
 class ShrineRace : public testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(failedAssertionCount(), 0); }
-
-    static int taken(TeamType team) {
-        const StrongPointAttribute& row = *ConfigManager::shared()->getStrongPointConfig()->getStrongPoint("shrine");
-        int remaining = 0;
-        lane().forStrongPoint([&](StrongPoint* site) { remaining = site->getRemainAdmitNum(team); });
-        return (team == TT_Player ? row.playerAdmitNum : row.npcAdmitNum) - remaining;
-    }
 
     static void raiseTheRoster() {
         PlayerInfo& profile = *PlayerInfo::shared();
@@ -75,51 +106,98 @@ protected:
         profile.findTrapRecord("camp")->level = 3;
     }
 
-    /// Plays the stage from the lobby with a hand that touches at most every so many seconds (0: quickly), and notes
-    /// every call of the shrine's fill.
-    Calls play(float secondsPerTouch) {
-        Calls calls;
-        std::map<TeamType, int> lastSeen;
-        const auto watch = [&](Moment moment) {
-            if (moment != Moment::Fight || !battle().getLevelAction()) return;
-            const float now = battle().getCurTime();
-            for (const auto& item : battle().getLevelAction()->getItems()) {
-                const LevelTriggerConfig::EnterRange& door = item->getTrigger()->getConfig()->range;
-                if (!door.bEnable || item->getActiveNum() == 0) continue;
-                const auto [call, isNew] = calls.try_emplace({door.team, door.enterNum});
-                if (isNew) call->second = {now, lastSeen[door.team], 0};
-                if (now - call->second.calledAt <= kIntakeSeconds) call->second.soon = taken(door.team);
+    static void lookAtTheStrip(Race& race) {
+        for (const bool isOurs : {true, false}) {
+            const PlayerBattleCountData& count = BattleLevelDataManager::shared()->getCountData(isOurs);
+            const int shown = std::min(count.getGamePro(), count.getGoalNum());
+            const std::string text = std::to_string(shown) + "/" + std::to_string(count.getGoalNum());
+            if (!sight::label(*HUD::shared(), text)) race.strayCounts.push_back(text);
+            (isOurs ? race.ours : race.theirs) = {shown, count.getGoalNum()};
+        }
+    }
+
+    static void listenToTheCalls(Race& race) {
+        for (const std::string& text : sight::texts(*InGamePrompt::shared())) {
+            for (const int number : numbersIn(text)) {
+                if (number != race.ours.goal && number != race.theirs.goal) race.strayNumbers.insert(number);
             }
-            for (const TeamType team : {TT_Player, TT_Enemy}) lastSeen[team] = taken(team);
+        }
+    }
+
+    static void lookAtTheMachines(Race& race) {
+        RoadLevelLayer::shared()->getRoad()->forEachMonster(TT_Enemy, [&race](Monster* unit) {
+            if (unit->isDead()) return;
+            if (isTinling(*unit)) {
+                ++race.tinlingsSeen;
+                race.plainTinlings += !looksBlue(*unit);
+            } else {
+                race.blueMachines += looksBlue(*unit);
+            }
+        });
+    }
+
+    /// Plays the stage from the lobby with a hand that touches at most every so many seconds (0: quickly).
+    Race play(float secondsPerTouch) {
+        Race race;
+        const auto watch = [&race](Moment moment) {
+            if (moment != Moment::Fight) return;
+            lookAtTheStrip(race);
+            listenToTheCalls(race);
+            lookAtTheMachines(race);
         };
         Tactics tactics = Tactics::plain(kShrineStage);
         tactics.secondsPerTouch = secondsPerTouch;
         EXPECT_TRUE(goToLobby(pilot, raiseTheRoster));
-        EXPECT_TRUE(BattlePlayer(pilot, tactics, watch).play(kShrineStage));
-        return calls;
+        const std::optional<BattleReport> report = BattlePlayer(pilot, tactics, watch).play(kShrineStage);
+        EXPECT_TRUE(report.has_value());
+        race.won = report && report->won;
+        return race;
     }
 
     LogCapture log;
     Pilot pilot;
 };
 
-/// Every call came when its side held about as many as it names, and the expected ones came.
-void expectTrueCalls(const Calls& calls, TeamType side, std::initializer_list<int> expected) {
-    for (const auto& [call, held] : calls) {
-        const auto [team, count] = call;
-        EXPECT_LE(held.before, count) << "team " << team << ", call " << count << " at " << held.calledAt << " s";
-        // The one counted last may still fall in the doorway before the site takes it in.
-        EXPECT_GE(held.soon, count - 1) << "team " << team << ", call " << count << " at " << held.calledAt << " s";
+/// The strip kept the battle's count, the calls told no other number, and the Tinlings stood out.
+void expectAPlainRace(const Race& race) {
+    EXPECT_EQ(race.ours.goal, 15);
+    EXPECT_EQ(race.theirs.goal, 30);
+    EXPECT_TRUE(race.strayCounts.empty()) << "first " << race.strayCounts.front() << " of " << race.strayCounts.size();
+    EXPECT_TRUE(race.strayNumbers.empty()) << "first " << *race.strayNumbers.begin();
+    EXPECT_GT(race.tinlingsSeen, 0);
+    EXPECT_EQ(race.plainTinlings, 0);
+    EXPECT_EQ(race.blueMachines, 0);
+}
+
+/// Ours counted Tinlings alone, and theirs our own creatures alone, guards and shades too, but not the stakes.
+void expectCountsOfTheRightUnits() {
+    BattleLevelDataManager& battle = *BattleLevelDataManager::shared();
+    for (const auto& [name, kills] : battle.getCountData(true).getTargetCounts()) {
+        EXPECT_TRUE(name.starts_with("tinling")) << name << " " << kills;
     }
-    for (const int count : expected) EXPECT_TRUE(calls.contains({side, count})) << "team " << side << ", " << count;
+    for (const auto& [name, losses] : battle.getCountData(false).getTargetCounts()) {
+        const MonsterUpgradeConfig* firstLevel = ConfigManager::shared()->getMonsterUpgradeConfig(name, 1);
+        ASSERT_NE(firstLevel, nullptr) << name << " " << losses;
+        EXPECT_NE(ConfigManager::shared()->getMonsterConfig(firstLevel->name)->career, kObstacleCareer) << name;
+    }
 }
 
-TEST_F(ShrineRace, QuickSproutsHearHowFullTheyHaveTheShrine) {
-    expectTrueCalls(play(0), TT_Player, {5, 10, 15, 20});
+TEST_F(ShrineRace, AQuickHandWinsItWellAheadWhileTheirsMovesToo) {
+    const Race race = play(0);
+    expectAPlainRace(race);
+    expectCountsOfTheRightUnits();
+    EXPECT_TRUE(race.won);
+    EXPECT_GE(race.ours.shown, 10);
+    EXPECT_GT(race.theirs.shown, 0);
+    EXPECT_LT(race.theirs.shown, race.theirs.goal / 2);
 }
 
-TEST_F(ShrineRace, ASlowHandHearsTheTinlingsFillIt) {
-    expectTrueCalls(play(6), TT_Enemy, {5, 10, 13});
+TEST_F(ShrineRace, ASlowHandSeesBothCountsClimb) {
+    const Race race = play(6);
+    expectAPlainRace(race);
+    expectCountsOfTheRightUnits();
+    EXPECT_GE(race.ours.shown, 5);
+    EXPECT_GE(race.theirs.shown, 10);
 }
 
 }  // namespace

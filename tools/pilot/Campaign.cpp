@@ -35,6 +35,8 @@ constexpr int kLastFlag = 20;
 constexpr std::array kRoute{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
 constexpr int kAllStars = kStarConditions;
 constexpr float kTraceSeconds = 10;
+/// Between two pictures of `battle --shots`.
+constexpr float kShotSeconds = 4;
 
 int starsOf(int stage) {
     return PlayerInfo::shared()->getLevelStarNum(1, stage, LD_Easy);
@@ -86,6 +88,18 @@ std::string sketchLane() {
         numbers += formatText("  %2d units, camp %3d%%", count, camp ? camp->getCurHealthPer() : 0);
     }
     return sketch + numbers;
+}
+
+/// The two goal counters as the HUD shows them, when the stage counts any.
+std::string sketchGoals() {
+    std::string goals;
+    for (const bool isOurs : {true, false}) {
+        const PlayerBattleCountData& count = BattleLevelDataManager::shared()->getCountData(isOurs);
+        if (count.getGoalNum() < 1) continue;
+        goals += formatText("  %s %d/%d", isOurs ? "ours" : "theirs", std::min(count.getGamePro(), count.getGoalNum()),
+                            count.getGoalNum());
+    }
+    return goals;
 }
 
 /// 0 for a side without a camp, which then never falls.
@@ -208,27 +222,36 @@ bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, 
     return sound && (isHandicapped || campaign.getStagesWon() == std::ssize(kRoute));
 }
 
-bool runBattle(const PilotSettings& settings, int stage, bool forStars, const CampaignOptions& options,
-               std::FILE* out) {
+bool runBattle(PilotSettings settings, int stage, bool forStars, const CampaignOptions& options,
+               const std::string& shotsFolder, std::FILE* out) {
+    if (!shotsFolder.empty()) settings.drawing = Pilot::Drawing::Offscreen;
     Pilot pilot(settings);
     if (!goToLobby(pilot)) return false;
 
     float nextLineAt = 0;
+    float nextShotAt = 0;
+    bool hasShotFailed = false;
     StandstillWatch standstill;
     bool hasStoodStill = false;
     const auto trace = [&](Moment moment) {
         const float seconds = RoadLevelLayer::shared()->getLevelBattleTime();
-        if (moment != Moment::Fight || seconds < nextLineAt) return;
+        if (moment != Moment::Fight) return;
+        if (!shotsFolder.empty() && seconds >= nextShotAt) {
+            nextShotAt += kShotSeconds;
+            const std::string path = formatText("%s/%03.0fs.png", shotsFolder.c_str(), static_cast<double>(seconds));
+            hasShotFailed |= !pilot.savePicture(path);
+        }
+        if (seconds < nextLineAt) return;
         nextLineAt += kTraceSeconds;
         const bool isStill = standstill.observe(seconds, campHealth(TT_Player), campHealth(TT_Enemy));
         hasStoodStill |= isStill;
-        std::fprintf(out, "%3.0fs  %s%s\n", static_cast<double>(seconds), sketchLane().c_str(),
+        std::fprintf(out, "%3.0fs  %s%s%s\n", static_cast<double>(seconds), sketchLane().c_str(), sketchGoals().c_str(),
                      isStill ? "  standstill" : "");
     };
     Tactics tactics = forStars ? Tactics::forStars(stage) : Tactics::plain(stage);
     tactics.secondsPerTouch = options.secondsPerTouch;
     const std::optional<BattleReport> report = BattlePlayer(pilot, tactics, trace, options.seed).play(stage);
-    if (!isSound(report.has_value())) return false;
+    if (!isSound(report.has_value()) || hasShotFailed) return false;
 
     const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();
     printHeading(out);

@@ -63,7 +63,9 @@ private:
 bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);
 /// The `battle` command, for balancing: one stage from the settings' save, with a sketch of the lane every few seconds.
 /// Of the options it takes the seed and the hand.
-bool runBattle(const PilotSettings& settings, int stage, bool forStars, const CampaignOptions& options, std::FILE* out);
+/// With a `shotsFolder`, also a picture of the screen every few seconds of play.
+bool runBattle(PilotSettings settings, int stage, bool forStars, const CampaignOptions& options,
+               const std::string& shotsFolder, std::FILE* out);
 /// `campaign --idle`: each stage in a process of its own, from the save that the plain run had before it, by a player
 /// who does not fight. False when that wins any stage but the first. The calling process must not have flown a pilot.
 bool runIdleCampaign(const PilotSettings& settings, const CampaignOptions& options, std::FILE* out);

@@ -97,7 +97,7 @@ const Column kStatusEffects[] = {{"effect.duration", Link::Filled}, {"effect.att
 const Column kSpots[] = {{"initialBuilding", Link::TrapKind}};
 const Column kLayerRows[] = {{"ccbi", Link::File}, {"width", Link::Filled}};
 const Column kEndConditions[] = {
-    {"winCondition", Link::Text}, {"ourCountTarget", Link::Unit, true}, {"enemyCountTarget", Link::Unit, true}};
+    {"winCondition", Link::Text}, {"ourCountTarget", Link::Unit, true}, {"enemyCountTarget", Link::Loss, true}};
 const Column kSites[] = {{"avatar", Link::Avatar},
                          {"playerAdmitMonsterIDS", Link::UnitOrAll, true},
                          {"npcAdmitMonsterIDS", Link::UnitOrAll, true}};
@@ -143,6 +143,7 @@ const char* describe(Link link) {
         case Link::Unit:
         case Link::UnitOrAll: return "unit";
         case Link::UnitType: return "summonable type";
+        case Link::Loss: return "unit or type";
         case Link::Bullet: return "bullet";
         case Link::StatusEffect: return "status effect";
         case Link::HitEffect: return "hit effect file";
@@ -311,6 +312,7 @@ bool ContentCheck::isKnown(const std::string& value, Link link) {
         case Link::UnitOrAll: return value == "all" || config.getMonsterConfig(value);
         case Link::Unit: return config.getMonsterConfig(value) != nullptr;
         case Link::UnitType: return config.getMicIdx(value) >= 0;
+        case Link::Loss: return config.getMonsterUpgradeConfig(value) || config.getMonsterConfig(value);
         case Link::Bullet: return config.getBulletConfig(value) != nullptr;
         case Link::StatusEffect: return config.getAttachEffect(value) != nullptr;
         case Link::TrapRow: return config.getTrapConfig(value) != nullptr;

@@ -27,6 +27,7 @@ public:
         Unit,       ///< A row of the unit table.
         UnitOrAll,  ///< The same, or "all".
         UnitType,   ///< A summonable type.
+        Loss,       ///< One of ours as its loss is counted: by its type name, or by its unit's when it has none.
         Bullet,
         StatusEffect,  ///< A row of the status effect table.
         HitEffect,     ///< A Lua file of a blow's look.

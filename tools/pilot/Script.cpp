@@ -33,6 +33,7 @@ bool runStep(Pilot& pilot, const std::string& line, std::FILE* out) {
     if (verb == "shot") return std::getline(words >> std::ws, rest) && pilot.savePicture(rest);
     if (verb == "press") return words >> rest && tapButton(pilot, rest);
     if (verb == "stage") return words >> stage && startStage(pilot, stage);
+    if (verb == "briefing") return words >> stage && openBriefing(pilot, stage);
     if (verb == "lobby") {
         int gems = 0;
         words >> stage >> gems;

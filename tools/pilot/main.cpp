@@ -79,9 +79,13 @@ int main(int argc, char** argv) {
 
     int stage = 0;
     bool forStars = false;
-    CLI::App* battle = command("battle", "Play one stage from the save and sketch its course",
-                               [&](std::FILE* out) { return runBattle(settings, stage, forStars, options, out); });
+    std::string shotsFolder;
+    CLI::App* battle = command("battle", "Play one stage from the save and sketch its course", [&](std::FILE* out) {
+        return runBattle(settings, stage, forStars, options, shotsFolder, out);
+    });
     battle->add_option("stage", stage)->required();
+    battle->add_option("--shots", shotsFolder, "Save a picture of the screen every few seconds here")
+        ->check(CLI::ExistingDirectory);
     battle->add_flag("--for-stars", forStars, "Play for the star conditions");
     battle->add_option("--seed", options.seed, "Vary the player's pace");
     addPace(battle);

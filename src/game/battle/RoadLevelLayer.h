@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,13 @@ private:
     bool tapTrapOrIcon(Vec2 location);
     void useTrap(TrapHit hit);
     void tapBuildSpot(Vec2 location);
+    /// Whether a finger at `point` is on a unit on the road before the spot at `spot`, both in the lane's space.
+    bool isOnFightBeforeSpot(Vec2 point, Vec2 spot) const;
+    /// Stands the open ring on its spot, where the lane has it now, and as much in view as the window lets it.
+    void placeRing();
+    /// Moves the camera a step of the way that brings the open ring's spot in, so far that the ring shows whole around
+    /// it; true while there is further to go.
+    bool glideToRing(float dt);
 
     // The continue.
     void resetPlayerStrongholdHealth();
@@ -264,6 +272,9 @@ private:
 
     TowerIconRow towerIcons_{*this};
     BuildSelectRing* ring_ = nullptr;
+    /// The spot that the open ring stands on, in the lane's space, and the camera's value that shows it with the ring.
+    std::optional<Vec2> ringSpot_;
+    float ringCamera_ = 0;
     InGameReadyGo* readyGo_ = nullptr;
     UIHero* heroPad_ = nullptr;
 };

@@ -1,16 +1,21 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Director.h"
 #include "game/battle/BackgroundLayer.h"
 #include "game/battle/LevelScene.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
+#include "game/hud/BuildSelectRing.h"
 #include "game/hud/HUD.h"
 
 namespace lanehold {
 namespace {
 
 constexpr float kPanPerFrame = 32;
+/// The share of its way to the open ring's spot that the camera covers in a second, and how near is there.
+constexpr float kRingGlideRate = 14;
+constexpr float kRingGlideDone = 0.5f;
 
 }  // namespace
 
@@ -24,7 +29,30 @@ void RoadLevelLayer::setRadarUpdatePos(float fraction) {
 
 void RoadLevelLayer::moveCamera(float dt) {
     if (!drag_.bDrag) camera_.update(curTime_, dt);
+    const bool gliding = glideToRing(dt);
     placeLane(camera_.getCurValue());
+    if (gliding) placeRing();
+}
+
+bool RoadLevelLayer::glideToRing(float dt) {
+    if (!ringSpot_ || !ring_ || !ring_->isVisible() || drag_.bDrag) {
+        ringSpot_.reset();
+        return false;
+    }
+    const float way = ringCamera_ - camera_.getCurValue();
+    if (std::abs(way) <= kRingGlideDone) {
+        camera_.setCurValue(ringCamera_);
+        ringSpot_.reset();
+    } else {
+        camera_.setCurValue(camera_.getCurValue() + way * std::min(1.0f, kRingGlideRate * dt));
+    }
+    return true;
+}
+
+void RoadLevelLayer::placeRing() {
+    if (!ring_ || !ringSpot_) return;
+    ring_->setPosition(convertToNodeSpace(road_->convertToWorldSpace(*ringSpot_)));
+    ring_->keepOffersInView();
 }
 
 void RoadLevelLayer::placeLane(float x) {

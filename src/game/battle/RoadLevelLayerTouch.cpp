@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "game/config/TrapConfig.h"
 #include "game/hud/BuildSelectRing.h"
 #include "game/hud/InGameTowerIcon.h"
+#include "game/monsters/Monster.h"
 
 namespace lanehold {
 namespace {
@@ -198,16 +200,38 @@ void RoadLevelLayer::tapBuildSpot(Vec2 location) {
     Vec2 spotPosition;
     std::string spotID;
     if (!road_->isTouchFoundation(location, spotPosition, spotID)) return;
+    if (isOnFightBeforeSpot(road_->convertToNodeSpace(location), road_->convertToNodeSpace(spotPosition))) {
+        logLine("a fight stands before the spot");
+        return;
+    }
     if (road_->isFoundationBuildTrap(spotID)) {
         logLine("foundation build trap");
     } else if (ring_) {
+        ringSpot_ = road_->convertToNodeSpace(spotPosition);
         ring_->setPosition(convertToNodeSpace(spotPosition));
-        ring_->keepOffersInView();
+        // Rather than stand beside its spot, over another building, the ring brings the spot in with it.
+        const float travel = getCameraTravel();
+        ringCamera_ = std::clamp(camera_.getCurValue() + ring_->shiftIntoView().x, -travel, 0.0f);
+        placeRing();
         ring_->setShowPos(spotPosition);
-        ring_->setPosInRoad(road_->convertToNodeSpace(spotPosition));
+        ring_->setPosInRoad(*ringSpot_);
         ring_->setFoundationId(spotID);
         ring_->setShow(true);
     }
+}
+
+// The units stand on the road in front of the spots and hide them: a finger on one of them there, below the spot's
+// middle, is in the fight. Above it, on the spot's sign, the spot has it.
+bool RoadLevelLayer::isOnFightBeforeSpot(Vec2 point, Vec2 spot) const {
+    if (point.y >= spot.y) return false;
+    bool onUnit = false;
+    for (const TeamType team : {TT_Player, TT_Enemy}) {
+        road_->forEachMonster(team, [&](Monster* unit) {
+            const Rect body = unit->getCollisionRect().movedBy(unit->getPosition());
+            if (unit->getHealth() > 0 && body.contains(point)) onUnit = true;
+        });
+    }
+    return onUnit;
 }
 
 Trap* RoadLevelLayer::getOperatedTrap() const {

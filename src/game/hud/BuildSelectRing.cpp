@@ -70,11 +70,15 @@ void BuildSelectRing::postLoaded() {
     reach_ = pictureSpan(*this, {}).value_or(Rect{});
 }
 
-void BuildSelectRing::keepOffersInView() {
+Vec2 BuildSelectRing::shiftIntoView() const {
     const Rect shown = nodeToWorld().apply(reach_);
     const Size window = winSize();
-    const Vec2 shift{shiftInto(shown.minX(), shown.maxX(), kMarginInView, window.width - kMarginInView),
-                     shiftInto(shown.minY(), shown.maxY(), kMarginInView, window.height - kMarginInView)};
+    return {shiftInto(shown.minX(), shown.maxX(), kMarginInView, window.width - kMarginInView),
+            shiftInto(shown.minY(), shown.maxY(), kMarginInView, window.height - kMarginInView)};
+}
+
+void BuildSelectRing::keepOffersInView() {
+    const Vec2 shift = shiftIntoView();
     if (shift == Vec2{}) return;
     const Vec2 place = convertToWorldSpace({}) + shift;
     setPosition(getParent() ? getParent()->convertToNodeSpace(place) : place);

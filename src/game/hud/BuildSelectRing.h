@@ -46,6 +46,8 @@ public:
     /// Holds their prices against the resource.
     void updateTrapData(int battleResource);
 
+    /// How far the ring, where it stands, would have to slide for every offer to show whole in the window.
+    Vec2 shiftIntoView() const;
     /// Slides the ring, standing on its spot, just so far that every offer shows whole in the window: a spot near the
     /// window's edge would leave an offer beyond it.
     void keepOffersInView();

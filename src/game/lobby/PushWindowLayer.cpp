@@ -1,5 +1,6 @@
 #include "game/lobby/PushWindowLayer.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -14,6 +15,7 @@
 #include "game/config/GameEndConditionConfig.h"
 #include "game/config/LevelAttributeConfig.h"
 #include "game/config/LevelProductConfig.h"
+#include "game/config/StarEvaluationConfig.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Translation.h"
 #include "game/hud/NewGuide.h"
@@ -27,6 +29,10 @@ namespace {
 constexpr const char* kEmptySlot = "texture/pause.pkg/notRequire.png";
 constexpr const char* kStarWon = "texture/pause.pkg/pauseStarSel.png";
 constexpr const char* kStarMissing = "texture/pause.pkg/pauseStarNor.png";
+/// A condition's star as drawn when its star was earned, and greyed and faded when it was not.
+constexpr Color3 kEarnedTint = {255, 255, 255};
+constexpr Color3 kUnearnedTint = {96, 96, 96};
+constexpr std::uint8_t kUnearnedOpacity = 150;
 
 /// Binds "name1" to the first sprite, "name2" to the second, and so on.
 bool bindNumbered(const MemberBinding& member, const std::string& name, std::span<Sprite*> sprites) {
@@ -51,12 +57,50 @@ const std::string& describeStarCondition(const std::string& id) {
     return localText(key);
 }
 
+/// Whether the condition can fail once its progress has met its goal.
+bool canFailAtItsGoal(const std::string& id) {
+    const StarEvaluationCondition* condition = ConfigManager::shared()->getStarEvaluationCondition(id);
+    if (!condition) return false;
+    switch (condition->conditionType) {
+        case SCT_Kills:
+        case SCT_Damage:
+        case SCT_Items:
+        case SCT_BuildingsDestroyed: return condition->condition2 >= 0;
+        case SCT_SummonsAtMost:
+        case SCT_SummonsAtLeast:
+        case SCT_BuildsAtMost:
+        case SCT_BuildsAtLeast: return condition->condition2 == 0;
+        default: return false;
+    }
+}
+
 std::string describeGoal(const LevelAttributeItem& row) {
     const GameEndCondition* end = ConfigManager::shared()->getGameEndCondition(row.endConditionIdx);
     return end ? localText(end->winCondition) : std::string();
 }
 
 }  // namespace
+
+std::array<bool, kStarConditions> findEarnedStars(const LevelAttributeItem& row, const StarCollectionData* result) {
+    std::array<bool, kStarConditions> earned{};
+    if (!result) return earned;
+    const std::array<const std::string*, kStarConditions> ids = {&row.starCondition.first, &row.starCondition.second,
+                                                                 &row.starCondition.third};
+    const std::array<int, kStarConditions> progress = {result->firstStarPro, result->secondStarPro,
+                                                       result->thirdStarPro};
+    int count = 0;
+    for (std::size_t star = 0; star < earned.size(); ++star) {
+        earned[star] = ConfigManager::shared()->isGetStar(*ids[star], progress[star]);
+        count += earned[star];
+    }
+    for (std::size_t star = earned.size(); star-- > 0 && count > result->starNum;) {
+        if (earned[star] && canFailAtItsGoal(*ids[star])) {
+            earned[star] = false;
+            --count;
+        }
+    }
+    return earned;
+}
 
 PushWindowLayer::~PushWindowLayer() {
     if (shared_ == this) shared_ = nullptr;
@@ -72,11 +116,13 @@ bool PushWindowLayer::bindMember(const MemberBinding& member) {
            member.to("contentLabel", contentLabel_) || member.to("conditionLabel1", conditions_[0].text) ||
            member.to("conditionLabel2", conditions_[1].text) || member.to("conditionLabel3", conditions_[2].text) ||
            member.to("resultLabel1", conditions_[0].result) || member.to("resultLabel2", conditions_[1].result) ||
-           member.to("resultLabel3", conditions_[2].result) || bindNumbered(member, "requireSprite", requireSprites_) ||
-           bindNumbered(member, "starSprite", starSprites_) || member.to("menuEasy", tabs_[LD_Easy]) ||
-           member.to("menuNormal", tabs_[LD_Normal]) || member.to("menuDifficult", tabs_[LD_Hard]) ||
-           member.to("normalLock", normalLock_) || member.to("difficultLock", difficultLock_) ||
-           member.to("easyStar", easyStar_) || member.to("m_pFightBtn", fightButton_) || member.to("m_pMenu", menu_);
+           member.to("resultLabel3", conditions_[2].result) || member.to("conditionMark1", conditions_[0].mark) ||
+           member.to("conditionMark2", conditions_[1].mark) || member.to("conditionMark3", conditions_[2].mark) ||
+           bindNumbered(member, "requireSprite", requireSprites_) || bindNumbered(member, "starSprite", starSprites_) ||
+           member.to("menuEasy", tabs_[LD_Easy]) || member.to("menuNormal", tabs_[LD_Normal]) ||
+           member.to("menuDifficult", tabs_[LD_Hard]) || member.to("normalLock", normalLock_) ||
+           member.to("difficultLock", difficultLock_) || member.to("easyStar", easyStar_) ||
+           member.to("m_pFightBtn", fightButton_) || member.to("m_pMenu", menu_);
 }
 
 LayoutHandler PushWindowLayer::resolveMenuHandler(std::string_view name) {
@@ -125,6 +171,7 @@ void PushWindowLayer::initShow() {
     setFirstCondition(describeStarCondition(row->starCondition.first));
     setSecondCondition(describeStarCondition(row->starCondition.second));
     setThirdCondition(describeStarCondition(row->starCondition.third));
+    showEarnedStars(*row, result);
     if (contentLabel_) contentLabel_->setString(describeGoal(*row));
 }
 
@@ -156,6 +203,16 @@ void PushWindowLayer::showStars(int count) {
     if (count < 0 || count > std::ssize(starSprites_)) return;
     for (Sprite* star : starSprites_) {
         ResourceManager::shared()->updateSpriteTextureByImagePath(star, count-- > 0 ? kStarWon : kStarMissing);
+    }
+}
+
+void PushWindowLayer::showEarnedStars(const LevelAttributeItem& row, const StarCollectionData* result) {
+    const std::array<bool, kStarConditions> earned = findEarnedStars(row, result);
+    for (std::size_t star = 0; star < earned.size(); ++star) {
+        if (Sprite* mark = conditions_[star].mark) {
+            mark->setColor(earned[star] ? kEarnedTint : kUnearnedTint);
+            mark->setOpacity(earned[star] ? kOpaque : kUnearnedOpacity);
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -18,6 +20,7 @@
 #include "game/lobby/LobbyLayer.h"
 #include "game/lobby/PushWindowLayer.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/ProfileRecords.h"
 #include "game/shell/RecordingAgent.h"
 #include "game/support/Sight.h"
 #include "pilot/Navigation.h"
@@ -231,6 +234,42 @@ TEST_F(Lobby, TheBriefingTellsOfItsStageAndClosesBackToTheMap) {
     }
     EXPECT_THAT(analytics.calls, Contains("firstChooseLevel").Times(1));
     EXPECT_THAT(analytics.calls, Contains("seeLevelMsg").Times(1));
+}
+
+// Stage 11 asks for no builds (at most 0), only Sprouts and Tuskers (a strict list, goal 999) and a win in under 180 s.
+TEST_F(Lobby, AWonStagesBriefingLightsTheStarsOfItsBestResult) {
+    struct Case {
+        int stars;
+        std::array<int, 3> progress;
+        std::array<bool, 3> earned;
+    };
+    const Case cases[] = {
+        {3, {0, 40, 120}, {true, true, true}},
+        {2, {0, 40, 200}, {true, true, false}},
+        // The strict list failed with its count still under its goal: only the star count tells.
+        {2, {0, 40, 120}, {true, false, true}},
+        {0, {1, 40, 200}, {false, false, false}},
+    };
+    ASSERT_TRUE(arrive(11));
+    StarCollectionData& result = *PlayerInfo::shared()->findResult(1, 11, LD_Easy);
+    const LevelAttributeItem& row = *findStageRow(11);
+    for (const Case& test : cases) {
+        result.starNum = test.stars;
+        result.firstStarPro = test.progress[0];
+        result.secondStarPro = test.progress[1];
+        result.thirdStarPro = test.progress[2];
+        EXPECT_EQ(findEarnedStars(row, &result), test.earned) << test.stars << " stars, time " << test.progress[2];
+    }
+    EXPECT_EQ(findEarnedStars(*findStageRow(12), nullptr), (std::array{false, false, false}));
+
+    result.starNum = 2;
+    result.firstStarPro = 0;
+    result.secondStarPro = 40;
+    result.thirdStarPro = 120;
+    ASSERT_TRUE(openBriefing(pilot, 11));
+    std::vector<bool> lit;
+    for (const Node* mark : sight::pictures(briefing(), "Kit.pkg/star")) lit.push_back(mark->getColor() == Color3{});
+    EXPECT_EQ(lit, (std::vector{true, false, true}));
 }
 
 TEST_F(Lobby, LeavingTheFirstBriefingTakesTheGuideAway) {
