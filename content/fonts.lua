@@ -6,11 +6,15 @@ local INK = 0x2b2118
 local ASCII = ""
 for code = 32, 126 do ASCII = ASCII .. string.char(code) end
 local PROSE = ASCII .. "‘’“”–—…×é"
+-- What a figure over the lane can hold: a level, a pick-up's amount, a count or a time.
+local FIGURES = " +-x/:.0123456789LV"
 
+-- `rim` is the outline's share of the size.
 local function display(size, options)
     options = options or {}
+    local rim = options.rim or 0.085
     return {
-        face = DISPLAY, size = size, bold = size * 0.045, outline = math.max(2, size * 0.085), shadow = size * 0.05,
+        face = DISPLAY, size = size, bold = size * 0.045, outline = math.max(2, size * rim), shadow = size * 0.05,
         ink = INK, characters = options.characters or PROSE, battle = options.battle, lineHeight = options.lineHeight,
     }
 end
@@ -36,6 +40,8 @@ return {
     detourDork = display(26, { characters = ASCII, lineHeight = 44 }),
     trapLevel = display(20, { characters = ASCII }),
     num02 = display(32, { characters = ASCII }),
-    floatNum = display(26, { characters = ASCII, battle = true }),
-    num03 = display(90, { characters = ASCII, battle = true }),
+    -- The figures over a fight. A heavy rim keeps a number legible where it crosses another, and keeps a pick-up's
+    -- figure apart from the damage numbers under it.
+    floatNum = display(26, { characters = ASCII, battle = true, rim = 0.14 }),
+    num03 = display(90, { characters = FIGURES, battle = true, rim = 0.105 }),
 }

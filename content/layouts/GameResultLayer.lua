@@ -7,7 +7,10 @@ local IDLE_LENGTH, CONFETTI = 6, 28
 -- The buttons stand inside the board's foot, above the summon bar (which grows with the window, to y 131 at 1280) and
 -- the hero's pad, and in the same places after a win and a loss: a tap meant for the battle as it ends opens nothing.
 local BOARD_Y, BUTTON_Y, BUTTON_HEIGHT = 314, 60, 56
-local CREATURES_X, BUILDINGS_X, REPLAY_X, MAP_X = 112, 298, 494, 692
+-- All four captions are set in one size. The upgrade buttons carry their arrow on a corner, which leaves their longer
+-- words the room that the other two give their icons.
+local CREATURES_X, BUILDINGS_X, REPLAY_X, MAP_X = 117, 317, 511, 699
+local UPGRADE_WIDTH, WAY_WIDTH, CAPTION_SIZE = 190, 178, 30
 local CONDITIONS_Y, GEMS_Y, ADVICE_Y, TITLE_DROP = 344, 168, 105, 9
 
 ----------------------------------------------------------------------------------------------------------- The board
@@ -83,16 +86,18 @@ local function experiencePage()
 end
 
 local function upgradeButton(handler, text, x)
-    return kit.button { handler = handler, text = text, icon = "up", tone = "Wood", fontSize = 27, size = { 176, BUTTON_HEIGHT }, at = { x, BUTTON_Y } }
+    return kit.button { handler = handler, text = text, tone = "Wood", fontSize = CAPTION_SIZE, size = { UPGRADE_WIDTH, BUTTON_HEIGHT }, at = { x, BUTTON_Y },
+        kit.icon { icon = "up", at = { 12, "100%-10" }, scale = 0.62 },
+    }
 end
 
 local menu = Menu { member = "menuNode",
     upgradeButton("onClickSoldier", "$lobbyCreatures", CREATURES_X),
     upgradeButton("onClickStudy", "$lobbyBuildings", BUILDINGS_X),
-    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", fontSize = 32, tone = "Amber", size = { 188, BUTTON_HEIGHT }, at = { REPLAY_X, BUTTON_Y } },
-    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", fontSize = 32, size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y } },
-    kit.button { member = "nextItem", handler = "onNextItemUp", text = "$resultNext", size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
-    kit.button { member = "nextLevelItem", handler = "onNextLevelItemUp", text = "$resultNext", size = { 188, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
+    kit.button { member = "replayItem", handler = "onReplayItemUp", text = "$resultReplay", icon = "replay", fontSize = CAPTION_SIZE, tone = "Amber", size = { WAY_WIDTH, BUTTON_HEIGHT }, at = { REPLAY_X, BUTTON_Y } },
+    kit.button { member = "lobbyItem", handler = "onLobbyItemUp", text = "$resultMap", icon = "map", fontSize = CAPTION_SIZE, size = { WAY_WIDTH, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y } },
+    kit.button { member = "nextItem", handler = "onNextItemUp", text = "$resultNext", size = { WAY_WIDTH, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
+    kit.button { member = "nextLevelItem", handler = "onNextLevelItemUp", text = "$resultNext", size = { WAY_WIDTH, BUTTON_HEIGHT }, at = { MAP_X, BUTTON_Y }, visible = false },
 }
 
 -------------------------------------------------------------------------------------------------------- The timelines

@@ -29,14 +29,15 @@ local tabs = {
 }
 
 return { class = "PushWindowLayer",
-    kit.shade { opacity = kit.HIDE },
+    kit.shade(),
     kit.window { size = { 600, 554 }, label = "topicLabel", titleWidth = 470,
         stars,
-        -- The goal, and the advice that the stage's talks give, to be read again before choosing an army.
+        -- The goal, and the advice that the stage's talks give, to be read again before choosing an army. The text hangs
+        -- from below the heading across the card's width, so that four lines keep their gap and few words stand alone.
         kit.card { size = { 500, 146 }, at = { "50%", 336 },
-            Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 44, "50%" }, scale = 0.9 },
-            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 22, anchor = { 0, 0.5 }, at = { 88, 124 } },
-            kit.ink { member = "contentLabel", fontSize = 25, anchor = { 0, 0.5 }, at = { 88, 60 }, align = "left", wrap = 396, fit = 396 },
+            Sprite { picture = "texture/Lobby.pkg/goalBadge.png", at = { 34, 122 }, scale = 0.42 },
+            kit.ink { member = "titleLabel", text = "$briefingGoal", color = kit.BAD, fontSize = 22, anchor = { 0, 0.5 }, at = { 58, 123 } },
+            kit.ink { member = "contentLabel", fontSize = 25, anchor = { 0, 1 }, at = { 22, 105 }, align = "left", wrap = 456, fit = 456 },
         },
         conditions,
         items,
@@ -48,7 +49,7 @@ return { class = "PushWindowLayer",
     },
 
     timelines = {
-        show = kit.popIn { shade = { opacity = { { 0, 0 }, { 0.18, kit.HIDE } } } },
-        close = kit.popOut { shade = { opacity = { { 0, kit.HIDE }, { 0.15, 0 } } } },
+        show = kit.popIn(),
+        close = kit.popOut(),
     },
 }

@@ -65,9 +65,10 @@ local function flip(from, to, calls)
 end
 
 return { class = "SoldierLvUpLayer",
-    kit.shade { opacity = kit.HIDE },
+    kit.shade(),
     Node { id = "window", at = kit.CENTRE, cascade = true,
-        Node { member = "m_nFrameNode", size = { 960, 640 }, anchor = 0.5,
+        -- On narrower windows the screen scales it to the window's width, which lowers its top as much.
+        Node { member = "m_nFrameNode", size = { 960, 640 }, anchor = 0.5, scale = 0.9,
             kit.board { size = { 904, 594 }, at = { 480, 305 } },
             kit.icon { icon = "corner", at = { 40, 588 } },
             kit.icon { icon = "corner", at = { 920, 30 }, rotation = 180 },
@@ -125,7 +126,7 @@ return { class = "SoldierLvUpLayer",
     kit.counter { icon = "gem", label = "m_pDiamondNum", width = 150, at = { 104, "100%-40" } },
 
     timelines = {
-        show = kit.popIn { shade = { opacity = { { 0, 0 }, { 0.18, kit.HIDE } } }, calls = { { 0, "sound:ui_open" } } },
+        show = kit.popIn { calls = { { 0, "sound:ui_open" } } },
         showInfo = with(flip("m_pNormalViewNode", "m_pTipsViewNode", { { 0.1, "callShowInfo" }, { 0.24, "infoFinish" } }),
                         { groove = { visible = { { 0, false } } } }),
         InfoToNormal = with(flip("m_pTipsViewNode", "m_pNormalViewNode", { { 0.1, "callShowNormal" }, { 0.24, "backFinish" } }),

@@ -1,4 +1,5 @@
--- The card belt. Cards are dealt at (800, 74), inside the hollow stump, and queue from x = 200.
+-- The card belt. Cards are dealt at (800, 74), inside the hollow stump, and queue from x = 200. The stump stands no
+-- higher than the card it hides, since the lane's nearest units walk just above it.
 local kit = include "battleKit"
 
 local wheels = {}
@@ -17,7 +18,7 @@ return { class = "TransmitBelt", size = { 880, 130 },
     wheels,
     kit.sprite { art = "beltTread", id = "tread", anchor = 0, at = { 152, 23 } },
     kit.sprite { art = "beltStop", anchor = { 0.5, 0 }, at = { 134, -20 } },
-    kit.sprite { art = "beltStump", anchor = 0, at = { 740, -20 }, z = 1 },
+    kit.sprite { art = "beltStump", anchor = 0, at = { 755, -20 }, scale = { 0.9, 0.8 }, z = 1 },
 
     timelines = {
         chilunxunhuan = { loop = true, wheel = { rotation = { { 0, 0 }, { TURN, -360 } } }, tread = { move = tread } },

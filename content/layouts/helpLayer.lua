@@ -21,7 +21,7 @@ local function page(member, picture, topics, hint)
 end
 
 return { class = "HelpLayer",
-    kit.shade { opacity = kit.HIDE },
+    kit.shade(),
     kit.window { size = { 812, 560 }, at = { "50%", "50%-10" }, title = "$helpTitle",
         page("secondHelp", "help/campaign.png", { "Stars", "Upgrade", "Caves" }, "$helpCampaignHint"),
         page("firstHelp", "help/battle.png", { "Summon", "Build", "Win" }, "$helpBattleHint"),

@@ -69,12 +69,12 @@ function kit.counter(fields)
     }, fields, "icon", "width", "text", "label"))
 end
 
--- The opacity of a shade that hides what is behind a window instead: the lobby's buttons and labels would show cut
--- around the edges of a window that lies over most of it.
-kit.HIDE = 255
+-- How deep a shade dims what is behind a window: enough that a screen or card left around a popup reads as put aside,
+-- while the map or the battle still shows where the player stands.
+kit.DIM = 200
 
 -- Dims what is behind a window.
-function kit.shade(fields) return make("ColorLayer", { id = "shade", color = "#101a12", opacity = 170 }, fields or {}) end
+function kit.shade(fields) return make("ColorLayer", { id = "shade", color = "#101a12", opacity = kit.DIM }, fields or {}) end
 
 -- A centred panel with leaves at its corners: `size`, and optionally a `title` (with `label`, `titleWidth`).
 function kit.window(fields)
@@ -156,14 +156,14 @@ end
 
 function kit.popIn(more)
     return with({
-        shade = { opacity = { { 0, 0 }, { 0.18, 170 } } },
+        shade = { opacity = { { 0, 0 }, { 0.18, kit.DIM } } },
         window = { scale = { { 0, 0.8 }, { 0.24, 1, "backOut" } }, opacity = { { 0, 0 }, { 0.1, 255 } } },
     }, more or {})
 end
 
 function kit.popOut(more)
     return with({
-        shade = { opacity = { { 0, 170 }, { 0.15, 0 } } },
+        shade = { opacity = { { 0, kit.DIM }, { 0.15, 0 } } },
         window = { scale = { { 0, 1 }, { 0.15, 0.85, "quadIn" } }, opacity = { { 0, 255 }, { 0.15, 0, "quadIn" } } },
     }, more or {})
 end

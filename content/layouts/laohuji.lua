@@ -45,7 +45,7 @@ local function ending(length, banner, sound)
     return withChasingBulbs(length, {
         spin = HIDDEN, [banner] = with(SHOWN, { scale = { { 0, 0 }, { 0.3, 1, "backOut" } } }),
         multiplier = with(SHOWN, { scale = { { 0, 0 }, { 0.3, 1, "backOut" } } }),
-        shade = { opacity = { { 0, 170 }, { 0.4, 0 } } },
+        shade = { opacity = { { 0, kit.DIM }, { 0.4, 0 } } },
         window = { scale = { { length - 0.2, 1 }, { length, 0.8, "backIn" } }, opacity = { { length - 0.15, 255 }, { length, 0 } } },
         calls = { { 0, "sound:" .. sound }, { length, "disappearFinish" } },
     })

@@ -2,6 +2,8 @@
 local kit = include "kit"
 
 local LEFT, RIGHT, SLOT_SPACING = 40, 690, 94
+-- Seven whole cells show; the rest of a row is reached by dragging it, which the arrow in the row's end says.
+local TABLE_WIDTH = 7 * 84
 
 local function picture(name) return "texture/Traps.pkg/" .. name .. ".png" end
 
@@ -17,7 +19,8 @@ local function side(name, caption, slotCount, y)
         kit.ink { text = caption .. "Limit", fontSize = 25, fit = 172, anchor = { 0, 0.5 }, at = { LEFT + 4, y - 20 } },
         slots,
         kit.well { size = { RIGHT - LEFT, 94 }, anchor = 0, at = { LEFT, y - 146 } },
-        Node { member = "m_p" .. name .. "Table", size = { RIGHT - LEFT, 82 }, at = { LEFT, y - 141 } },
+        Node { member = "m_p" .. name .. "Table", size = { TABLE_WIDTH, 82 }, at = { LEFT + 6, y - 141 } },
+        kit.icon { icon = "back", flipX = true, color = kit.FADED, scale = 0.9, at = { (LEFT + 6 + TABLE_WIDTH + RIGHT) / 2, y - 99 } },
         Sprite { member = "m_p" .. name .. "Light", picture = picture "emptyChoice", at = { RIGHT - 234, y }, visible = false, cascade = true,
             kit.heading { text = "$selectOne", fontSize = 36, fit = 400, at = { "50%", "50%+2" } },
         },

@@ -76,7 +76,10 @@ TEST_F(Labels, WrappingAndSizing) {
          {Case{"bb bb bb", {.wrapWidth = 45}, {45, 40}}, Case{"bb bb bb", {.wrapWidth = 44}, {20, 60}},
           Case{"bbbbb", {.wrapWidth = 25}, {20, 60}}, Case{"bb", {.wrapWidth = 1}, {10, 40}},
           Case{"b\n\nb\n", {.wrapWidth = 25}, {10, 80}}, Case{"bb bb", {.fontSize = 40, .wrapWidth = 60}, {40, 80}},
-          Case{"bbbb", {.fitWidth = 20}, {20, 10}}, Case{"b", {.fitWidth = 20}, {10, 20}}}) {
+          Case{"bbbb", {.fitWidth = 20}, {20, 10}}, Case{"b", {.fitWidth = 20}, {10, 20}},
+          Case{"b\nb\nb\nb", {.fitHeight = 40}, {5, 40}}, Case{"b", {.fitHeight = 40}, {10, 20}},
+          Case{"bbbb\nb", {.fitWidth = 20, .fitHeight = 30}, {20, 20}},
+          Case{"b\nb\nb\nb", {.fitWidth = 8, .fitHeight = 40}, {5, 40}}}) {
         EXPECT_EQ(label(test.text, test.style)->getContentSize(), test.size) << test.text;
     }
 

@@ -84,7 +84,8 @@ Node* loadBitmapLabel(LayoutEntry& entry) {
     label->setStyle({.alignment = readAlignment(entry),
                      .fontSize = entry.number("fontSize").value_or(0),
                      .wrapWidth = entry.width("wrap").value_or(0),
-                     .fitWidth = entry.width("fit").value_or(0)});
+                     .fitWidth = entry.width("fit").value_or(0),
+                     .fitHeight = entry.number("fitHeight").value_or(0)});
     label->setString(readText(entry));
     if (const std::optional<std::string> group = entry.text("fitTogether")) {
         label->setFitGroup(entry.document().fitGroup(*group));

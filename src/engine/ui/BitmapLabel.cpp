@@ -175,6 +175,8 @@ void BitmapLabel::layOut() {
     const Size size{std::ranges::max(lines, {}, &Line::width).width, lineHeight * static_cast<float>(lines.size())};
     if (style_.fitWidth > 0 && size.width * fontZoom > style_.fitWidth)
         ownShrink_ = style_.fitWidth / (size.width * fontZoom);
+    if (style_.fitHeight > 0 && size.height * fontZoom > style_.fitHeight)
+        ownShrink_ = std::min(ownShrink_, style_.fitHeight / (size.height * fontZoom));
     placedShrink_ = fitGroup_ ? fitGroup_->shrink() : ownShrink_;
     const float zoom = fontZoom * placedShrink_;
 

@@ -42,6 +42,8 @@ public:
         float wrapWidth = 0;
         /// A wider text is drawn smaller, so that it fits; 0 for no limit.
         float fitWidth = 0;
+        /// The same for a text of more lines than this height holds.
+        float fitHeight = 0;
     };
 
     /// Null when the font cannot be read.

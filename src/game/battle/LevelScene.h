@@ -169,6 +169,8 @@ public:
     void setGameResultLayerShow(bool show);
 
     LobbyLayer* getLobbyLayer() const { return lobby_; }
+    /// Whether the briefing, the help or the level-up screen lies over the lobby.
+    bool isLobbyWindowShown() const;
     SoldierLvUpLayer* getSoldierLayer() const { return levelUp_; }
     LoadingLayer* getLoadingLayer() const { return curtain_; }
     TransmitBelt* getTb() const { return cardBelt_; }

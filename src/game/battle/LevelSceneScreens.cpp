@@ -225,6 +225,11 @@ void LevelScene::setHelpLayerShow(bool show) {
     if (help_) help_->setShow(show);
 }
 
+bool LevelScene::isLobbyWindowShown() const {
+    const auto shown = [](const Node* screen) { return screen && screen->isVisible(); };
+    return shown(briefing_) || shown(help_) || shown(levelUp_);
+}
+
 void LevelScene::setSodierLevelUpLayerShow(bool show, int mode) {
     if (levelUp_) levelUp_->setShow(show, mode);
 }

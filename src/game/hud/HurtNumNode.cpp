@@ -10,12 +10,17 @@ constexpr float kStageTime = 0.6f;
 constexpr float kStartScale = 0.1f;
 constexpr Vec2 kGrowingRise{75.1f, 130};
 constexpr Vec2 kFadingRise{28.87f, 50};
+/// The number's own size within the node that grows and drifts. In a big fight dozens are in the air at once, so each
+/// must leave the units under it in sight; its dark rim keeps it apart from the ones it crosses.
+constexpr float kLabelScale = 0.6f;
 
 }  // namespace
 
 bool HurtNumNode::init() {
     label_ = BitmapLabel::create("0123456789", "fonts/floatNum.fnt");
-    if (label_) addChild(label_);
+    if (!label_) return true;
+    label_->setScale(kLabelScale);
+    addChild(label_);
     return true;
 }
 

@@ -52,7 +52,8 @@ bool LobbyLayer::bindMember(const MemberBinding& member) {
            member.to("settingItem", settingItem_) || member.to("lockSprite1", lockSprites_[0]) ||
            member.to("lockSprite2", lockSprites_[1]) || member.to("lockSprite3", lockSprites_[2]) ||
            member.to("bigStadge1", bigStadges_[0]) || member.to("bigStadge2", bigStadges_[1]) ||
-           member.to("bigStadge3", bigStadges_[2]) || member.to("bigStadge4", bigStadges_[3]);
+           member.to("bigStadge3", bigStadges_[2]) || member.to("bigStadge4", bigStadges_[3]) ||
+           member.to("topControls", controls_[0]) || member.to("bottomControls", controls_[1]);
 }
 
 LayoutHandler LobbyLayer::resolveMenuHandler(std::string_view name) {

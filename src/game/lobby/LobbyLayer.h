@@ -97,6 +97,8 @@ private:
     MenuItem* settingItem_ = nullptr;
     std::array<Sprite*, 3> lockSprites_{};
     std::array<MenuItem*, 4> bigStadges_{};
+    /// The gems and switches above the map and the upgrade buttons below it.
+    std::array<Node*, 2> controls_{};
 
     FlagShow* curFlag_ = nullptr;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/scene/Director.h"
+#include "game/battle/LevelScene.h"
 #include "game/hud/NewGuide.h"
 #include "game/lobby/BigMapBar.h"
 #include "game/lobby/FlagShow.h"
@@ -45,6 +46,11 @@ void LobbyLayer::update(float dt) {
     coastMap(dt);
     // The names follow the map only while someone can see them; showing the lobby lays them out at once.
     if (backMap_ && isVisible()) backMap_->keepRegionNamesInView();
+    // A window over the lobby leaves the map in view around it, dimmed; the controls, which it would cut, step aside.
+    const bool windowOpen = LevelScene::shared() && LevelScene::shared()->isLobbyWindowShown();
+    for (Node* controls : controls_) {
+        if (controls) controls->setVisible(!windowOpen);
+    }
 }
 
 void LobbyLayer::coastMap(float dt) {

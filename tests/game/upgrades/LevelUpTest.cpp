@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/battle/RoadNode.h"
@@ -78,6 +80,16 @@ private:
     static bool isInView(int row) { return list().cellAtIndex(row) && list().containsWorldPoint(middleOf(row)); }
 };
 
+/// The texts of every label below `root`, the hidden ones too.
+std::vector<std::string> everyText(Node& root) {
+    std::vector<std::string> found;
+    if (const auto* label = dynamic_cast<const Label*>(&root)) found.push_back(label->getString());
+    for (Node* child : root.getChildren()) {
+        for (std::string& text : everyText(*child)) found.push_back(std::move(text));
+    }
+    return found;
+}
+
 class LevelUpAtWidth : public LevelUp, public testing::WithParamInterface<float> {
 protected:
     LevelUpAtWidth() : LevelUp(GetParam()) {}
@@ -99,7 +111,9 @@ TEST_P(LevelUpAtWidth, ABoughtLevelShowsInTheRowThePanelAndEveryGemLabelAndIsSav
     const std::string left = to_string(kPlenty - price);
     EXPECT_THAT(sight::texts(*list().cellAtIndex(0)), ElementsAre("2"));
     EXPECT_THAT(sight::texts(screen()), IsSupersetOf({healthAt(2), healthAt(3), left}));
-    EXPECT_THAT(sight::texts(*LevelScene::shared()->getLobbyLayer()), Contains(left));
+    // The lobby's gems stand aside while the screen is open, and show again as they are when it closes.
+    EXPECT_THAT(sight::texts(*LevelScene::shared()->getLobbyLayer()), testing::Not(Contains(left)));
+    EXPECT_THAT(everyText(*LevelScene::shared()->getLobbyLayer()), Contains(left));
 
     PlayerInfo saved;
     saved.loadData();
