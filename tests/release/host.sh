@@ -177,9 +177,9 @@ heard_blows() {
 record_a_late_battle() {
     local pilot
     pilot=$(dirname "$game")/lanehold-pilot
-    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 17 >/dev/null
+    "$pilot" --save-dir "$saves/pilot" campaign --stop-before 20 >/dev/null
     cp -r "$saves/pilot/." "$saves"
-    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 17 >/dev/null
+    "$pilot" --save-dir "$saves/pilot" --record "$saves/battle" battle 20 >/dev/null
 }
 
 # What the game prints in a busy battle reaches lanehold.log, but no line more than a few times over.
