@@ -24,9 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// lanehold.log stays under this however long the game runs.
-constexpr std::size_t kLogBound = 4u << 20;
-
 /// Set by a signal that asks the game to quit; the loop quits between two frames, as closing the window does.
 volatile std::sig_atomic_t quitAsked = 0;
 

@@ -18,7 +18,7 @@ constexpr int kSmallestWindowSide = 64;
 constexpr int kLargestWindowSide = 16384;
 
 /// A line written so many times tells nothing more by another copy.
-constexpr int kCopiesOfALine = 20;
+constexpr int kCopiesOfALine = 100;
 /// Beyond so many different lines, no more are counted.
 constexpr std::size_t kLinesCounted = 20000;
 

@@ -19,6 +19,9 @@ std::optional<Size> parseWindowSize(const std::string& text);
 /// file cannot be written, and then nothing has changed.
 std::FILE* divertStandardOutput(const std::string& path);
 
+/// What the game's log file stays under.
+constexpr std::size_t kLogBound = 4u << 20;
+
 /// The same for a file that stays under `bound` bytes however long the process runs: a line that has been written
 /// many times is left out from then on, and when the file is full a last line says where it stopped.
 std::FILE* divertStandardOutput(const std::string& path, std::size_t bound);

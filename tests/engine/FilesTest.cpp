@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/io/FileUtils.h"
@@ -39,9 +44,17 @@ TEST_F(Files, PathsResolveOnceAndOnlyRegularFilesAreRead) {
 TEST_F(Files, AFailedWriteKeepsTheOldFile) {
     const std::string path = folder() + "new folder/save";
     ASSERT_TRUE(files::writeFileAtomically(path, "old"));
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
-    EXPECT_FALSE(files::writeFileAtomically(path, "new"));
+    const auto writeOnAFullDisk = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit room{.rlim_cur = 2, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &room);
+        const bool written = files::writeFileAtomically(path, "new");
+        std::_Exit(!written && errno == EFBIG ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(EXIT_SUCCESS), "") << "fails, and says why";
     EXPECT_EQ(files::read(path), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(folder() + "new folder"))
+        EXPECT_EQ(entry.path().filename(), "save") << "nothing is left beside it";
 }
 
 TEST_F(Files, FlagsOutlastTheRun) {

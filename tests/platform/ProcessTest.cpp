@@ -41,11 +41,11 @@ TEST(BoundedLog, KeepsTheLinesThatTellSomethingAndStopsAtItsBoundSayingSo) {
     EXPECT_LE(text.size(), kBound);
     EXPECT_GT(text.size(), kBound - 200);
     const std::vector<std::string> lines = linesOf(text);
-    ASSERT_GT(lines.size(), 30u);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "----skeleton event: sound:hit----"), 20);
-    EXPECT_THAT(lines[20], testing::HasSubstr("further copies are left out"));
-    EXPECT_EQ(lines[21], "The profile could not be saved");
-    EXPECT_EQ(lines[22], "line 0");
+    ASSERT_GT(lines.size(), 110u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "----skeleton event: sound:hit----"), 100);
+    EXPECT_THAT(lines[100], testing::HasSubstr("further copies are left out"));
+    EXPECT_EQ(lines[101], "The profile could not be saved");
+    EXPECT_EQ(lines[102], "line 0");
     EXPECT_EQ(lines.back(),
               "The log stops here: it has reached its bound of 64 KB. With --verbose the terminal shows everything.");
 }

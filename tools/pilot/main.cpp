@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     PilotSettings settings;
     addSettings(app, settings);
     std::string logFile = "/dev/null";
-    app.add_option("--log", logFile, "Where the game's own log and prints go (default: nowhere)");
+    app.add_option("--log", logFile,
+                   "Where the game's own log and prints go, bounded as lanehold.log is (default: nowhere)");
 
     Job job;
     const auto command = [&](const char* name, const char* description, Job run) {
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
         ->type_name("FRAMES");
 
     CLI11_PARSE(app, argc, argv);
-    std::FILE* out = divertStandardOutput(logFile);
+    // Bounded as the game's own log is, so that a long run shows what a player's log would hold.
+    std::FILE* out = divertStandardOutput(logFile, kLogBound);
     if (!out) {
         std::fprintf(stderr, "lanehold-pilot: cannot write %s\n", logFile.c_str());
         return EXIT_FAILURE;

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "ProfileTest.h"
 #include "engine/io/FileUtils.h"
@@ -89,6 +91,36 @@ TEST_F(SaveHazard, AKillInMidSaveLeavesTheOldOrTheNewProfileWhole) {
         gems = found.diamondNum.getValue();
     }
     EXPECT_GT(gems, profile.diamondNum.getValue()) << "no save ever finished";
+}
+
+TEST_F(SaveHazard, TwoGamesSavingIntoOneFolderNeverLeaveTheProfileShort) {
+    saveAPlayedProfile();
+    std::vector<pid_t> savers;
+    for (int gems : {1000, 2000000}) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            // Profiles of different lengths, so that one cut short by the other shows.
+            for (PlayerInfo saving = launch();;) {
+                saving.diamondNum.setValue(gems);
+                saving.saveData();
+            }
+        }
+        ASSERT_GT(saver, 0);
+        savers.push_back(saver);
+    }
+    int short_ = 0;
+    int reads = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         std::chrono::steady_clock::now() < end; ++reads) {
+        const std::string text = textOf("playerInfo.xml");
+        if (!text.ends_with("</Object>")) ++short_;
+    }
+    for (const pid_t saver : savers) {
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+    }
+    EXPECT_EQ(short_, 0) << "of " << reads << " reads";
+    EXPECT_GT(reads, 100);
 }
 
 TEST_F(SaveHazard, AFullDiskKeepsTheOldProfileAndSaysSoOnceOnTheTerminal) {
