@@ -37,7 +37,7 @@ struct Sighting {
     /// Where a finger busy with the battle lands: on this button of it, or else at `place`.
     std::string button = {};
     std::function<Vec2()> place = {};
-    /// Whether the tap, or the back key when `keyActs`, did what it does; checked 0.2 s later.
+    /// Whether the tap, or the back key when `keyActs`, did what it does; checked 0.2 s later, or 1 s for one that goes.
     std::function<bool()> acted = {};
     bool keyActs = false;
     /// For a screen that is going, which never stands to be seen: moments while it goes.
@@ -144,7 +144,8 @@ protected:
             pilot.run(after);
             if (sighting.keyActs) pilot.back();
             pilot.tap(place);
-            pilot.run(0.2f);
+            // What a button of a screen that goes would do happens only once it has gone.
+            pilot.run(sighting.going.empty() ? 0.2f : 1.0f);
             ASSERT_FALSE(sighting.acted());
             EXPECT_EQ(gems(), gemsBefore);
             sighting.undo();
