@@ -16,6 +16,24 @@ local REGIONS = { { "$mapMeadow", 450 }, { "$mapWood", 1390 }, { "$mapMarsh", 22
 
 local function place(x, y) return { x, HEIGHT - y } end
 
+-- Once the last stage is won, the forest's banners fly from the Great Clock's towers (as painted in art/loose/map) and
+-- its stopped face twinkles. The map shows this only then.
+local CLOCK = { 3466, 342 }
+local BANNERS = { { -74, 108, -6 }, { 0, 184, 3 }, { 63, 108, 7 } }
+local TWINKLES = { { -30, 150, 0.5 }, { 28, 118, 0.35 }, { 36, 168, 0.4 } }
+local function ending()
+    local parts = {}
+    for _, banner in ipairs(BANNERS) do
+        parts[#parts + 1] = Sprite { picture = "texture/Lobby.pkg/normalFlag.png", anchor = { 0.5, 0 }, scale = 0.62,
+                                     at = { banner[1], banner[2] }, rotation = banner[3] }
+    end
+    for _, twinkle in ipairs(TWINKLES) do
+        parts[#parts + 1] = kit.icon { icon = "twinkle", at = { twinkle[1], twinkle[2] }, scale = twinkle[3],
+                                       color = "#fff3a6", additive = true }
+    end
+    return Node { member = "ending", visible = false, at = place(CLOCK[1], CLOCK[2]), children = parts }
+end
+
 local markers = {}
 for stage, plot in ipairs(PLOTS) do
     markers[#markers + 1] = {
@@ -45,7 +63,7 @@ return { class = "BigMapBar", size = { 960, HEIGHT }, anchor = { 0.5, 0 },
         Sprite { picture = "map/west.jpg", anchor = 0, at = { -64, 0 } },
         Sprite { picture = "map/middle.jpg", anchor = 0, at = { 1300, 0 } },
         Sprite { picture = "map/east.jpg", anchor = 0, at = { 2664, 0 } },
-        names,
+        names, ending(),
     },
     -- A group's tap box is centred on its position, hence the double size.
     Node { size = { 2 * WIDTH, 2 * HEIGHT }, children = markers },

@@ -10,7 +10,7 @@ for i, place in ipairs(STAR_PLACES) do
     flashes[i] = kit.icon { id = "flash" .. i, icon = "twinkle", at = place, color = "#fff3a6", scale = 0, additive = true }
 end
 
--- The flag is planted, and then its stars land one by one.
+-- The flag is planted, and then its stars land one by one, each with a brief twinkle behind it.
 local function present(count)
     local timeline = { next = "Default Timeline", calls = {},
         flagSprite = { scaleY = { { 0, 0.3 }, { 0.4, 1, "backOut" } } },
@@ -22,7 +22,7 @@ local function present(count)
             scale = { { start, 3 }, { start + 0.22, 1, "quadIn" } },
             rotation = { { start, -140 }, { start + 0.22, 0 } },
         }
-        timeline["flash" .. i] = { scale = { { start + 0.2, 0 }, { start + 0.3, 1.4 }, { start + 0.55, 0 } } }
+        timeline["flash" .. i] = { scale = { { start + 0.2, 0 }, { start + 0.28, 1.1 }, { start + 0.45, 0 } } }
         timeline.calls[i] = { start + 0.2, "sound:ui_star" }
     end
     return timeline
@@ -33,7 +33,7 @@ return { class = "FlagShow", size = { 0, 0 },
     Node { id = "open",
         Sprite { member = "flagSprite", picture = picture "normalFlag", anchor = { 0.5, 0 } },
         Sprite { picture = picture "plotOpen", at = { 0, 18 } },
-        stars, flashes,
+        flashes, stars,
     },
 
     timelines = {

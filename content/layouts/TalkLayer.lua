@@ -1,16 +1,18 @@
--- Story dialogue. The speakers stand behind the ends of the speech frame and leave the middle of the lane in view.
+-- Story dialogue. The speakers stand at the sides and leave the middle of the lane in view.
 local kit = include "talkKit"
 
 local FRAME_Y, SPEAKER_Y = 96, 140
 -- Above the summon bar at its widest and the hero's pad.
 local FLOOR_TOP = 150
 
--- `outward` is -1 on the left and 1 on the right.
+-- `outward` is -1 on the left and 1 on the right. The speakers keep to their share of the window, so that the wider the
+-- window, the more of the lane shows between them: at 4:3 they stand behind the frame's ends, at 2:1 further out.
+local SPEAKER_SHARE, FACE_INWARD = 19, 122
 local function speaker(side, outward, children)
+    local share = outward < 0 and SPEAKER_SHARE or 100 - SPEAKER_SHARE
     return {
-        kit.talkSprite { member = side .. "People", anchor = { 0.5, 0 }, at = { kit.fromCentre(outward * 262), SPEAKER_Y },
-                         children = children },
-        kit.talkSprite { member = side .. "Face", at = { kit.fromCentre(outward * 140), SPEAKER_Y + 236 } },
+        kit.talkSprite { member = side .. "People", anchor = { 0.5, 0 }, at = { share .. "%", SPEAKER_Y }, children = children },
+        kit.talkSprite { member = side .. "Face", at = { share .. "%" .. (outward < 0 and "+" or "-") .. FACE_INWARD, SPEAKER_Y + 236 } },
     }
 end
 

@@ -1,4 +1,4 @@
--- The four regions, each as the layers sky, far, near and road. A file scene_REGION_LAYER picks one of them.
+-- The four regions, each as the layers sky, far, near and road, and the sky of the last stage. A file scene_REGION_LAYER picks one of them.
 local kit = include "kit"
 
 local WIDTH = { sky = 1280, far = 1600, near = 1920, road = 2560 }
@@ -145,6 +145,8 @@ local regions = {
             motes(paint),
         } end,
     },
+    -- The last stage's sky: the Great Clock stands against it, and no cloud crosses its face.
+    clock = { pack = "Foundry" },
 }
 
 return function(name, layer)

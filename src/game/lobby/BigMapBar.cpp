@@ -56,7 +56,7 @@ bool BigMapBar::init() {
 
 bool BigMapBar::bindMember(const MemberBinding& member) {
     return member.to("sprBackground", sprBackground_) || member.to("breakSp", breakSp_) ||
-           member.to("regionName", regionNames_);
+           member.to("regionName", regionNames_) || member.to("ending", ending_);
 }
 
 void BigMapBar::keepRegionNamesInView() {
@@ -100,7 +100,9 @@ FlagShow* BigMapBar::refreshMarkers() {
             if (flag->isOpened() && flag->getSmallLevel() > (current ? current->getSmallLevel() : 0)) current = flag;
         }
     }
-    if (current && !keepsItsStars(*current, getFlags(), profile)) current->showAsCurrent();
+    const bool isStoryWon = current && keepsItsStars(*current, getFlags(), profile);
+    if (current && !isStoryWon) current->showAsCurrent();
+    if (ending_) ending_->setVisible(isStoryWon);
     return current;
 }
 

@@ -20,8 +20,8 @@ public:
     bool init() override;
     bool bindMember(const MemberBinding& member) override;
 
-    /// Brings every marker up to date and lets them be tapped. Gives the current flag, which is the opened one with the
-    /// greatest stage number, or null.
+    /// Brings every marker up to date and lets them be tapped, and shows the story's ending once the last flag is won.
+    /// Gives the current flag, which is the opened one with the greatest stage number, or null.
     FlagShow* refreshMarkers();
     std::vector<FlagShow*> getFlags() const;
 
@@ -53,6 +53,8 @@ private:
     std::array<float, kRegionCount> regionNameHomes_{};
     bool regionNameHomesKnown_ = false;
     Sprite* breakSp_ = nullptr;
+    /// What the map shows once the story is over: shown while the last flag is won, hidden otherwise. Optional.
+    Node* ending_ = nullptr;
     bool canTouch_ = false;
 };
 

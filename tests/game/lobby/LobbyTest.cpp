@@ -184,11 +184,13 @@ TEST_F(Lobby, TheGuideStopsAMovingMapAndBringsItsFlagBack) {
     EXPECT_TRUE(guide().getOpening().contains(pointOf(1)));
 }
 
-// The caves are numbered after the flags, so the last flag is not the chapter's last stage.
-TEST_F(Lobby, TheLastFlagShowsItsStarsOnceWon) {
+// The caves are numbered after the flags, so the last flag is not the chapter's last stage. Once it is won, the map
+// also shows the story's end: the forest's banners on the Great Clock.
+TEST_F(Lobby, TheLastFlagShowsItsStarsAndTheMapTheEndingOnceWon) {
     ASSERT_TRUE(arrive(19, 2));
     EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/curFlag"), SizeIs(1));
     EXPECT_EQ(starsOn(20), 0u);
+    EXPECT_THAT(sight::pictures(*lobby().getMap(), "Lobby.pkg/normalFlag"), SizeIs(19));
 
     winStages(20, 2);
     for (const bool intro : {true, false}) {
@@ -198,6 +200,7 @@ TEST_F(Lobby, TheLastFlagShowsItsStarsOnceWon) {
         EXPECT_THAT(sight::pictures(*findMarker(20), "Lobby.pkg/normalFlag"), SizeIs(1)) << intro;
         EXPECT_EQ(starsOn(20), 2u) << intro;
         EXPECT_TRUE(isInView(20)) << intro;
+        EXPECT_THAT(sight::pictures(*lobby().getMap(), "Lobby.pkg/normalFlag"), SizeIs(testing::Gt(20u))) << intro;
     }
 }
 

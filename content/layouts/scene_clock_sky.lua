@@ -1,0 +1,1 @@
+return include "scenery" ("clock", "sky")
