@@ -8,7 +8,8 @@ namespace lanehold {
 
 class BitmapLabel;
 
-/// Counts the stars held so far in a battle.
+/// Counts the stars held so far in a battle, and while a star is still to be won by a moment of play, the time left
+/// for it.
 class CurProgress : public UIBase, public UISoundEffect {
 public:
     static CurProgress* create() { return makeAutoreleased<CurProgress>(); }
@@ -22,16 +23,21 @@ public:
     bool init() override;
     bool bindMember(const MemberBinding& member) override;
 
-    void initLevelData() { showCount(0); }
+    void initLevelData();
     void tick();
     void setShow(bool show) { setVisible(show); }
 
 private:
     void showCount(int stars);
+    void showTimeLeft(int seconds);
 
     static inline CurProgress* shared_ = nullptr;
 
     ObjRef<BitmapLabel> label_;
+    /// Absent from a layout that has no clock.
+    Node* clock_ = nullptr;
+    ObjRef<BitmapLabel> clockLabel_;
+    int secondsShown_ = -1;
 };
 
 }  // namespace lanehold

@@ -18,13 +18,13 @@ class MenuItem;
 class Sprite;
 class StarCollectionData;
 
-/// The briefing that opens from a level's marker: the goal, the star conditions and the best result of the level that
-/// the profile has chosen. Modal while visible. Its buttons act when its "close" timeline has ended.
 /// Which of a level's three star conditions a saved result earned, in their order. The profile keeps the progress on
 /// each and the star count of the best result, not the stars themselves: a progress that meets its goal earned its
 /// star, unless the count tells of fewer, as when a health floor or a strict list failed a condition that met its goal.
 std::array<bool, kStarConditions> findEarnedStars(const LevelAttributeItem& row, const StarCollectionData* result);
 
+/// The briefing that opens from a level's marker: the goal, the star conditions and the best result of the level that
+/// the profile has chosen. Modal while visible. Its buttons act when its "close" timeline has ended.
 class PushWindowLayer : public UIBase, public UISoundEffect {
 public:
     static PushWindowLayer* create() { return makeAutoreleased<PushWindowLayer>(); }

@@ -36,6 +36,11 @@ void StarEvaluationData::setUseTime(int seconds) {
     if (timeLimit > 0 && seconds > timeLimit) decide();
 }
 
+int StarEvaluationData::getOpenDeadline() const {
+    if (!isRunning() || condition_->conditionType == SCT_BattleTime) return 0;
+    return std::max(condition_->condition1, 0);
+}
+
 void StarEvaluationData::setCampHealth(int percentage) {
     if (awaits({SCT_CampHealth})) setProgress(percentage);
 }

@@ -43,6 +43,8 @@ public:
     bool isFailed() const { return state_ == State::Failed; }
     int getCurProgress() const { return progress_; }
     int getGoal() const { return condition_ ? condition_->goal : 0; }
+    /// The play time by which a still open condition is decided; 0 when it is decided or has no such limit.
+    int getOpenDeadline() const;
 
 private:
     enum class State { Failed, Running, Obtained };

@@ -77,6 +77,15 @@ void StarEvaluationDataController::calStarNum() {
     starNum_ = static_cast<int>(std::ranges::count_if(stars_, &StarEvaluationData::isObtainStar));
 }
 
+int StarEvaluationDataController::getNextDeadline() const {
+    int next = 0;
+    for (const StarEvaluationData& star : stars_) {
+        const int deadline = star.getOpenDeadline();
+        if (deadline > 0 && (next == 0 || deadline < next)) next = deadline;
+    }
+    return next;
+}
+
 bool StarEvaluationDataController::getLastProgress(int index, int& progress) const {
     progress = getCurProgress(index);
     return isObtainStar(index);

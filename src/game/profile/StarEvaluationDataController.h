@@ -43,6 +43,8 @@ public:
     int getCurProgress(int index) const { return has(index) ? stars_[index].getCurProgress() : 0; }
     int getGoal(int index) const { return has(index) ? stars_[index].getGoal() : 0; }
     bool isObtainStar(int index) const { return has(index) && stars_[index].isObtainStar(); }
+    /// The earliest play time by which a still open star is decided; 0 when none is open against a clock.
+    int getNextDeadline() const;
     /// Writes the progress and returns whether the star is obtained.
     bool getLastProgress(int index, int& progress) const;
     void setLastProgressFromConsole(int index, int progress);

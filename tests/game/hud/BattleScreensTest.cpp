@@ -675,5 +675,21 @@ TEST_F(Announcements, TheStarCounterFollowsTheConditionsAndStartsEachBattleAtNon
     EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("0/3"));
 }
 
+TEST_F(Announcements, TheStarCounterShowsTheTimeLeftForAStarThatAClockDecides) {
+    writeTable("starEvaluation/starEvaluationCondition.csv", "conditionId,conditionType,goal,condition1",
+               {"quick,0,5,75", "slow,0,5,", "any,4,99,"});
+    writeTable("level/chapter.csv",
+               "smallLevel,layersName,enemyProductCfg,foundationIdx,leftBornPoint,initialBattleResources,"
+               "starCondition.first,starCondition.second,starCondition.third",
+               {"1,field,,,,,,,", "2,field,,,,,,,", "3,field,,home;foe,200,50,slow,quick,any"});
+    start();
+    run(0.1f);
+    EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("0/3", "1:15"));
+    run(15);
+    EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("0/3", "1:00"));
+    run(61);
+    EXPECT_THAT(sight::texts(*CurProgress::shared()), ElementsAre("0/3")) << "the clock leaves with its star";
+}
+
 }  // namespace
 }  // namespace lanehold

@@ -148,5 +148,25 @@ TEST(StarEvaluation, OnlyTheConsoleChangesADecidedStar) {
     EXPECT_EQ(stateOf(star), '+');
 }
 
+TEST(StarEvaluation, AStarStillOpenAgainstAClockShowsItsDeadline) {
+    StarEvaluationData open = starOf(conditionOf(SCT_Kills, 2));
+    EXPECT_EQ(open.getOpenDeadline(), kTimeLimit);
+
+    StarEvaluationData won = starOf(conditionOf(SCT_Kills, 1));
+    sendEverything(won, 1);
+    EXPECT_EQ(won.getOpenDeadline(), 0) << "a decided star waits on no clock";
+
+    StarEvaluationData late = starOf(conditionOf(SCT_Kills, 2));
+    late.setUseTime(kTimeLimit + 1);
+    EXPECT_EQ(late.getOpenDeadline(), 0) << "nor one that the clock has decided";
+
+    StarEvaluationCondition untimed = conditionOf(SCT_Kills, 2);
+    untimed.condition1 = kUnset;
+    EXPECT_EQ(starOf(untimed).getOpenDeadline(), 0);
+    EXPECT_EQ(starOf(conditionOf(SCT_BattleTime, 120, 0)).getOpenDeadline(), 0)
+        << "a star for a quick win has no deadline of its own";
+    EXPECT_EQ(StarEvaluationData{}.getOpenDeadline(), 0);
+}
+
 }  // namespace
 }  // namespace lanehold
