@@ -12,7 +12,7 @@ return { class = "HelpTalkLayer",
     kit.talkSprite { art = "onward", id = "onward", at = { "50%+358", Y - 42 } },
 
     timelines = {
-        line = { next = "wait",
+        line = { next = "wait", calls = { { 0.25, "standsWhole" } },
             talkFrame = { scale = { { 0, 0.95 }, { 0.2, 1, "backOut" } } },
             leftPeople = { scale = { { 0, 0.9 }, { 0.25, 1, "backOut" } } },
             onward = { scale = { { READING_TIME, 0 }, { READING_TIME + 0.2, 1, "backOut" } } },

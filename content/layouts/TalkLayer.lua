@@ -32,7 +32,7 @@ return { class = "TalkLayer",
     kit.talkSprite { art = "onward", member = "skipBtn", at = { "50%+346", 52 } },
 
     timelines = {
-        line = { next = "wait",
+        line = { next = "wait", calls = { { 0.2, "standsWhole" } },
             talkFrame = { scale = { { 0, 0.97 }, { 0.2, 1, "backOut" } } },
             skipBtn = { opacity = { { 0.5, 0 }, { 0.7, 255 } } },
             leftFace = emote, rightFace = emote,

@@ -75,7 +75,7 @@ return { class = "GamblingMachine", properties = { spinPrice = SPIN_PRICE },
         Menu { member = "buttons",
             kit.priceButton { id = "spin", handler = "onClickStart", sound = false, text = "$slotsSpin", price = "" .. SPIN_PRICE,
                               size = { 320, 84 }, at = { "50%", SPIN_Y } },
-            kit.closeButton { handler = "onClickX", sound = false },
+            kit.closeButton { member = "closeButton", handler = "onClickX", sound = false },
         },
     },
 

@@ -22,7 +22,7 @@ end
 function kit.offer(fields)
     local top, height, art = fields.top or 361, fields.height or 326, fields.art or 1
     local STUMP_Y = 148
-    return kit.card { size = { 280, height }, at = { 634, top - height / 2 },
+    return kit.card { member = "offerCard", size = { 280, height }, at = { 634, top - height / 2 },
         kit.icon { icon = "glow", color = kit.AMBER, opacity = 170, at = { "50%", STUMP_Y + 58 * art }, scale = 1.8 * art },
         kit.sprite { art = "stump", at = { "50%", STUMP_Y }, scale = 0.75 * art },
         Node { at = { "50%", STUMP_Y + 8 * art }, scale = 0.68 * art, ColorLayer { member = "m_pAniNode", size = { 0, 0 }, opacity = 0 } },

@@ -58,6 +58,22 @@ TEST_F(Menus, AnItemFiresOnlyOnReleaseInsideAndLooksPressedMeanwhile) {
     EXPECT_EQ(backdrop->touches, 0);
 }
 
+// Lifted where it went down, after straying so far on the way.
+TEST_F(Menus, AFingerThatStrayedIsADragAndFiresNothing) {
+    for (auto [stray, fires] : {std::pair{0.0f, true}, {6.0f, true}, {12.0f, false}, {80.0f, false}}) {
+        const int before = fired;
+        press(kOn);
+        step();
+        moveTo(kOn + Vec2{stray, 0});
+        step();
+        moveTo(kOn);
+        step();
+        release(kOn);
+        step();
+        EXPECT_EQ(fired - before, fires ? 1 : 0) << "strayed " << stray;
+    }
+}
+
 TEST_F(Menus, TouchesPassAnItemThatIsHiddenOrDisabled) {
     const std::function<void(bool)> switches[] = {
         [&](bool on) { panel->setVisible(on); }, [&](bool on) { item->setVisible(on); },

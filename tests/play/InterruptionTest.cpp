@@ -178,10 +178,14 @@ TEST_F(Interruption, TheBackKeyAtAnyMomentOnTheWayIntoABattleLeavesAWayOut) {
         SCOPED_TRACE(delay);
         ASSERT_TRUE(openBriefing(pilot, kPlainStage) && press("onStartFight"));
         pilot.run(delay);
-        // Twice, so that it also meets a pause screen that is still opening.
+        // Twice, so that it also meets a pause screen that is still opening, which drops it: the next key, once the
+        // screen could be seen, closes it.
         pilot.back();
         pilot.back();
-        ASSERT_TRUE(waitForCurtain(pilot) && standBy(1));
+        ASSERT_TRUE(waitForCurtain(pilot));
+        ASSERT_TRUE(pilot.runUntil([] { return !Director::shared().sightGate().holdsAny(); }, 2));
+        if (PauseLayer::shared()->isVisible()) pilot.back();
+        ASSERT_TRUE(standBy(1));
         pilot.run(0.5f);
         ASSERT_TRUE(BattlePlayer(pilot, {}).leave());
     }

@@ -107,6 +107,11 @@ bool BattlePlayer::isOver() {
 }
 
 void BattlePlayer::takeTurn() {
+    // What has just come up, or the battle back from under it, is not seen at once.
+    if (Director::shared().sightGate().holdsAny()) {
+        pilot_.step();
+        return;
+    }
     const bool wasHeldUp =
         commander_.isHandReady() ? readTalk() || followPointer() || makeSelection() || answerSlotMachine() : isHeldUp();
     if (!wasHeldUp && battle().isInGame()) {

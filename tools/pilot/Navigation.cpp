@@ -94,11 +94,13 @@ Rect boxOf(const Node& node) {
 
 bool tapButton(Pilot& pilot, std::string_view handler, Node* root) {
     std::optional<Vec2> place;
+    // A person taps only what stands still and has been seen.
     const auto standsStill = [&] {
         const Button* button = Director::shared().isInTransition() ? nullptr : findButton(handler, root);
         const std::optional<Vec2> before = std::exchange(place, std::nullopt);
         if (button) place = centreOf(*button);
-        return place && before && place->distanceTo(*before) < kStillSpeed && Rect::at({}, winSize()).contains(*place);
+        return place && before && place->distanceTo(*before) < kStillSpeed &&
+               Rect::at({}, winSize()).contains(*place) && !Director::shared().sightGate().holds(*button);
     };
     if (!pilot.runUntil(standsStill, kPatienceSeconds)) return false;
     pilot.tap(*place);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace lanehold {
@@ -15,7 +16,8 @@ void KeyDispatcher::removeListener(const Layer& layer) {
 }
 
 void KeyDispatcher::dispatch(Key key) {
-    if (!enabled_) return;
+    // A key pressed before a person could have seen what appears, or while it goes, is not meant for it.
+    if (!enabled_ || Director::shared().sightGate().holdsAny()) return;
     for (Layer* layer : std::vector<ObjRef<Layer>>(listeners_.begin(), listeners_.end())) {
         if (!isListening(layer)) continue;
         if (key == Key::Back) {

@@ -8,7 +8,8 @@ class Layer;
 
 enum class Key { Back, Menu };
 
-/// Tells every listening layer of a key, hidden or not, in the order they registered.
+/// Tells every listening layer of a key, hidden or not, in the order they registered; nobody while the director's
+/// `SightGate` holds a shown screen.
 class KeyDispatcher {
 public:
     void addListener(Layer& layer);

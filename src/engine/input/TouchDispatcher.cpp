@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace lanehold {
@@ -44,9 +45,13 @@ void TouchDispatcher::begin(const Touch& touch) {
     // An earlier touch of this id that never ended must not leave its claimer waiting.
     tellClaimers({&touch, 1}, &Layer::onTouchCancelled, true);
 
+    const SightGate& gate = Director::shared().sightGate();
     for (const auto& handler : std::vector(handlers_)) {
         const ObjRef<Layer> layer = handler->layer;
-        if (!layer || !layer->onTouchBegan(touch)) continue;
+        if (!layer) continue;
+        // Too early for a person to have seen what is under the finger: it acts on nothing, and nothing beneath.
+        if (gate.holds(*layer) && !gate.letsThrough(*layer, touch.getLocation())) break;
+        if (!layer->onTouchBegan(touch)) continue;
         handler->claims.push_back(touch.getId());
         if (handler->swallows) break;
     }

@@ -12,7 +12,8 @@ namespace lanehold {
 class Layer;
 
 /// Offers each new touch to the layers by priority (lowest first) and, within one, newest registration first. The rest
-/// of a touch goes only to those that claimed it. Handlers may be added, removed and destroyed from a callback.
+/// of a touch goes only to those that claimed it. Handlers may be added, removed and destroyed from a callback. A touch
+/// that reaches a layer held by the director's `SightGate` goes no further.
 class TouchDispatcher : public Ref {
 public:
     static TouchDispatcher* create() { return makeAutoreleased<TouchDispatcher>(); }

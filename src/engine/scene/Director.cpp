@@ -52,6 +52,7 @@ void Director::runFrame(float dt) {
         view_->deliverMoves();
         if (std::exchange(timeWasLost_, false)) dt = std::min(dt, static_cast<float>(animationInterval_));
         if (deltaTimeHook_) dt = deltaTimeHook_(dt);
+        time_ += dt;
         Scheduler::shared().tick(dt);
         advanceTransition(dt);
         switchScene();
@@ -80,6 +81,7 @@ void Director::shutDown() {
     Scheduler::shared().clear();
     outgoing_ = running_ = nullptr;
     stack_.clear();
+    sightGate_.clear();
     drainAutoreleasePool();
 
     for (const std::function<void()>& purge : purges_) purge();

@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/ObjRef.h"
 #include "engine/input/KeyDispatcher.h"
+#include "engine/input/SightGate.h"
 
 namespace lanehold {
 
@@ -76,9 +77,14 @@ public:
     /// Makes the dispatcher installed at this moment the receiver of the view's touches.
     void attachView();
     KeyDispatcher& keyDispatcher() { return keyDispatcher_; }
+    /// What keeps touches and keys from screens that cannot have been seen yet.
+    SightGate& sightGate() { return sightGate_; }
 
     // Time
 
+    /// Seconds of the frames run so far, each by the step that the hook gave it. Touches of a frame arrive at the time
+    /// before its step.
+    double getTime() const { return time_; }
     /// Runs first in every frame; its result is the frame's dt.
     void setDeltaTimeHook(DeltaTimeHook hook) { deltaTimeHook_ = std::move(hook); }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -113,6 +119,7 @@ private:
     AudioDevice* audio_ = nullptr;
     ObjRef<TouchDispatcher> touchDispatcher_;
     KeyDispatcher keyDispatcher_;
+    SightGate sightGate_;
     DeltaTimeHook deltaTimeHook_;
     std::vector<std::function<void()>> purges_;
 
@@ -127,6 +134,7 @@ private:
 
     double animationInterval_ = 1.0 / kDefaultFramesPerSecond;
     unsigned long frameCount_ = 0;
+    double time_ = 0;
     bool animating_ = true;
     bool drawsFrames_ = true;
     /// The next frame's measured time holds a pause or the loading of a scene, and is not the game's.

@@ -14,12 +14,14 @@ bool ControlButton::onTouchBegan(const Touch& touch) {
 }
 
 void ControlButton::onTouchMoved(const Touch& touch) {
-    setSelected(containsWorldPoint(touch.getLocation()));
+    setSelected(!touch.isDrag() && containsWorldPoint(touch.getLocation()));
 }
 
+// A drag that ends on the button did not press it.
 void ControlButton::onTouchEnded(const Touch& touch) {
     if (!isEnabled()) return onTouchCancelled(touch);
-    report(containsWorldPoint(touch.getLocation()) ? ControlEvent::UpInside : ControlEvent::UpOutside, std::nullopt);
+    const bool tapped = !touch.isDrag() && containsWorldPoint(touch.getLocation());
+    report(tapped ? ControlEvent::UpInside : ControlEvent::UpOutside, std::nullopt);
 }
 
 void ControlButton::onTouchCancelled(const Touch& /*touch*/) {

@@ -46,14 +46,15 @@ bool Menu::onTouchBegan(const Touch& touch) {
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    if (pressed_) pressed_->setSelected(pressed_->containsWorldPoint(touch.getLocation()));
+    if (pressed_) pressed_->setSelected(!touch.isDrag() && pressed_->containsWorldPoint(touch.getLocation()));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
     const ObjRef<MenuItem> item = letGo();
     // An item that went out of sight under the finger, even if it is back, was not pressed on purpose.
     const bool stayedInSight = item && item->countHidings() == hidingsAtPress_;
-    if (stayedInSight && item->getParent() == this && item->containsWorldPoint(touch.getLocation())) item->activate();
+    if (stayedInSight && !touch.isDrag() && item->getParent() == this && item->containsWorldPoint(touch.getLocation()))
+        item->activate();
 }
 
 void Menu::onTouchCancelled(const Touch& /*touch*/) {

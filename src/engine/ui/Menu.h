@@ -28,8 +28,8 @@ private:
 };
 
 /// Claims and swallows a touch that begins on one of its items, and activates that item when the touch ends on it,
-/// unless the item, the menu or an ancestor was hidden in between. Of items that overlap, the one drawn in front is
-/// pressed. It refuses touches while it or an ancestor is hidden.
+/// unless the item, the menu or an ancestor was hidden in between, or the touch became a drag. Of items that overlap,
+/// the one drawn in front is pressed. It refuses touches while it or an ancestor is hidden.
 class Menu : public Layer {
 public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});

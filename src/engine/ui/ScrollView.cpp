@@ -9,8 +9,6 @@
 namespace lanehold {
 namespace {
 
-/// A touch that moves further than this is a drag.
-constexpr float kTapSlop = 8;
 /// How much of a drag the container follows beyond its ends.
 constexpr float kOverscrollGive = 0.5f;
 

@@ -56,10 +56,6 @@ void HelpTalkLayer::initShow(const std::string& talkPath) {
     TalkScreen::initShow(talkPath);
 }
 
-void HelpTalkLayer::onTouchEnded(const Touch& touch) {
-    if (canTouch_) TalkScreen::onTouchEnded(touch);
-}
-
 void HelpTalkLayer::onTalkEnded(const Touch&) {
     const RoadLevelLayer& battle = *RoadLevelLayer::shared();
     if (battle.isTeach() && PlayerInfo::shared()->battleLevel->smallLevel == kTrapTutorialStage) {

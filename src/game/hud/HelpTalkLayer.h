@@ -14,7 +14,6 @@ public:
 
     void initShow(const std::string& talkPath) override;
     bool acceptsTap() const override { return canTouch_ && TalkScreen::acceptsTap(); }
-    void onTouchEnded(const Touch& touch) override;
 
 private:
     void setCanTouch() { canTouch_ = true; }

@@ -55,6 +55,7 @@ void TalkScreen::initShow(const std::string& talkPath) {
     if (lineIndex_ >= lineCount_) return;
 
     const TalkConfig& line = *(*lines)[static_cast<std::size_t>(lineIndex_)];
+    if (lineIndex_ == 0 && tapsEnabled_) holdWhileAppearing();
     showPictures(line);
     if (talkLabel_) {
         startTyping(localText(line.content));
@@ -107,7 +108,12 @@ void TalkScreen::highlight(const TalkConfig& line) {
     }
 }
 
+void TalkScreen::holdWhileAppearing() {
+    UIBase::holdWhileAppearing(*this, standsWholeAfter("line"));
+}
+
 void TalkScreen::setAllVisable(bool visible) {
+    if (visible && !tapsEnabled_ && isVisible()) holdWhileAppearing();
     for (Node* element : std::initializer_list<Node*>{talkLabel_, talkFrame_, leftPeople_}) {
         if (element) element->setVisible(visible);
     }
@@ -119,16 +125,26 @@ void TalkScreen::dismiss() {
     lineIndex_ = 0;
 }
 
+bool TalkScreen::onTouchBegan(const Touch& touch) {
+    if (!isVisible()) return false;
+    if (acceptsTap()) readingTouches_.push_back(touch.getId());
+    return true;
+}
+
 void TalkScreen::onTouchEnded(const Touch& touch) {
+    const bool beganOnLine = std::erase(readingTouches_, touch.getId()) > 0;
     // A second finger may lift after the first has ended the talk.
     if (!isVisible()) return;
     audio().stopAllEffects();
-    if (!tapsEnabled_) return;
+    // A finger put down while the camera panned, before the line showed, has not read it.
+    if (!acceptsTap() || !beganOnLine) return;
     if (lineIndex_ < lineCount_ - 1) {
         ++lineIndex_;
         initShow(talkPath_);
     } else {
         dismiss();
+        // The battle comes back from under the box, where the next tap of a hand busy with the talk would fall.
+        UIBase::holdWhileAppearing(*LevelScene::shared());
         onTalkEnded(touch);
     }
 }

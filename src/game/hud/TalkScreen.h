@@ -12,7 +12,9 @@ class Sprite;
 class TalkConfig;
 
 /// What the story talk and the tutorial talk share: the lines of a talk file, typed out one per tap, over a battle
-/// that gets no touch meanwhile. The layout's timeline "line", if it has one, runs as each line begins.
+/// that gets no touch meanwhile. The layout's timeline "line", if it has one, runs as each line begins. A line goes on
+/// only for a tap that began while it was on show, and the box, as it comes into sight, and the battle, as it comes
+/// back from under the box, take no touch before a person could have seen them.
 class TalkScreen : public UIBase {
 public:
     bool init() override;
@@ -32,8 +34,9 @@ public:
     int getLineIndex() const { return lineIndex_; }
     BitmapLabel* getTalkLabel() const { return talkLabel_; }
 
-    bool onTouchBegan(const Touch&) override { return isVisible(); }
+    bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override { std::erase(readingTouches_, touch.getId()); }
 
 protected:
     virtual void showPictures(const TalkConfig& line);
@@ -49,6 +52,8 @@ private:
     void startTyping(const std::string& text);
     void updateLabel();
     void highlight(const TalkConfig& line);
+    /// The box has come into sight.
+    void holdWhileAppearing();
 
     BitmapLabel* talkLabel_ = nullptr;
     Sprite* talkFrame_ = nullptr;
@@ -58,6 +63,8 @@ private:
     int lineIndex_ = 0;
     int lineCount_ = 0;
     bool tapsEnabled_ = true;
+    /// Touches that began while a line was on show.
+    std::vector<int> readingTouches_;
     int typedPosition_ = 0;
     int lastPosition_ = 0;
 };

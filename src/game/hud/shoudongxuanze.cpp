@@ -193,7 +193,8 @@ void shoudongxuanze::cellTouched(TableView& table, TableViewCell& cell) {
 }
 
 void shoudongxuanze::onTouchEnded(const Touch& touch) {
-    if (!isVisible()) return;
+    // A finger that slid from one slot to another chose neither.
+    if (!isVisible() || touch.isDrag()) return;
     if (!emptySlotAt(traps_, touch.getLocation())) emptySlotAt(soldiers_, touch.getLocation());
 }
 

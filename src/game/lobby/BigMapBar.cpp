@@ -1,6 +1,7 @@
 #include "game/lobby/BigMapBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/LevelDifficulty.h"
 #include "game/lobby/FlagShow.h"
+#include "game/lobby/LobbyLayer.h"
 #include "game/profile/PlayerInfo.h"
 #include "game/shell/AnalyticsManager.h"
 
@@ -141,6 +143,7 @@ std::vector<MapMarker*> BigMapBar::markersAt(Vec2 worldPoint) const {
 }
 
 bool BigMapBar::onTouchBegan(const Touch& touch) {
+    handedToMap_ = false;
     if (!isShown()) return false;
     for (MapMarker* marker : markersAt(touch.getLocation())) {
         if (!dynamic_cast<FlagShow*>(marker)) return true;
@@ -151,7 +154,20 @@ bool BigMapBar::onTouchBegan(const Touch& touch) {
     return false;
 }
 
+void BigMapBar::onTouchMoved(const Touch& touch) {
+    LobbyLayer* lobby = LevelScene::shared()->getLobbyLayer();
+    if (!lobby || !touch.isDrag()) return;
+    if (!handedToMap_) handedToMap_ = lobby->onTouchBegan(touch);
+    if (handedToMap_) lobby->onTouchMoved(touch);
+}
+
+void BigMapBar::onTouchCancelled(const Touch& touch) {
+    LobbyLayer* lobby = LevelScene::shared()->getLobbyLayer();
+    if (lobby && std::exchange(handedToMap_, false)) lobby->onTouchEnded(touch);
+}
+
 void BigMapBar::onTouchEnded(const Touch& touch) {
+    if (touch.isDrag()) return onTouchCancelled(touch);
     if (!isShown() || !canTouch_ || LevelScene::shared()->isChangingPlace()) return;
 
     // Of each group, only the first marker under the finger counts.

@@ -39,8 +39,11 @@ public:
     const std::array<Node*, kRegionCount>& getRegionNames() const { return regionNames_; }
     Vec2 getWorldPosition(const MapMarker& marker) const;
 
+    /// A touch on a marker that turns into a drag moves the map instead, as one begun beside the markers does.
     bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
 
 private:
     /// Group by group, in child order.
@@ -56,6 +59,8 @@ private:
     /// What the map shows once the story is over: shown while the last flag is won, hidden otherwise. Optional.
     Node* ending_ = nullptr;
     bool canTouch_ = false;
+    /// The touch that began on a marker has become the map's drag.
+    bool handedToMap_ = false;
 };
 
 }  // namespace lanehold

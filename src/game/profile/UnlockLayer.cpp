@@ -55,9 +55,9 @@ void UnlockLayer::initShow(const std::string& title, const std::string& content,
 }
 
 void UnlockLayer::setShow(bool show) {
-    if (!show) return playAnimation("close");
+    if (!show) return playClosing("close");
     setVisible(true);
-    playAnimation(isAttribute_ ? "attriShow" : "ItemShow");
+    playAppearing(isAttribute_ ? "attriShow" : "ItemShow");
 }
 
 void UnlockLayer::onOk() {

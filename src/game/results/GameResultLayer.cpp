@@ -158,7 +158,7 @@ void GameResultLayer::setCollectionItemShow(int count) {
 
 void GameResultLayer::playOpening() {
     const std::string outcome = win_ ? formatText("win%d", starCount_) : "lose";
-    playAnimation(PlayerInfo::shared()->isDiamondMultiple() ? outcome + "x3" : outcome);
+    playAppearing(PlayerInfo::shared()->isDiamondMultiple() ? outcome + "x3" : outcome);
     showIfBound(winTitleNode_, win_);
     showIfBound(loseTitleNode_, !win_);
 }
@@ -175,6 +175,8 @@ void GameResultLayer::setMenuState(bool show, bool showNext, bool win) {
     menuNode_->setVisible(show);
     nextLevelItem_->setEnabled(false);
     if (!show) return;
+    // It comes up under a finger that was closing an announcement.
+    holdWhileAppearing(*menuNode_);
 
     nextItem_->setVisible(showNext);
     nextLevelItem_->setVisible(false);

@@ -16,6 +16,7 @@
 #include "game/profile/PlayerInfo.h"
 #include "game/results/BattleSummary.h"
 #include "game/shell/BoundNodes.h"
+#include "game/shell/UIBase.h"
 #include "game/upgrades/UpgradeDisplay.h"
 #include "game/upgrades/UpgradeLine.h"
 
@@ -59,9 +60,9 @@ void openEarlyUnlock(const Offer& offer) {
 }  // namespace
 
 bool OfferPanel::bindMember(const MemberBinding& member) {
-    return member.to("m_pNameLabel", nameLabel_) || member.to("m_pDesLabel", descriptionLabel_) ||
-           member.to("m_pPriceLabel", priceLabel_) || member.to("m_pAniNode", animationPlace_) ||
-           member.to("diaSp", priceIcon_);
+    return member.to("offerCard", card_) || member.to("m_pNameLabel", nameLabel_) ||
+           member.to("m_pDesLabel", descriptionLabel_) || member.to("m_pPriceLabel", priceLabel_) ||
+           member.to("m_pAniNode", animationPlace_) || member.to("diaSp", priceIcon_);
 }
 
 int OfferPanel::getWeight(int row, Weight weight) {
@@ -95,6 +96,8 @@ int OfferPanel::drawRow(Weight weight) {
 }
 
 void OfferPanel::deal(Weight weight) {
+    // The next offer comes up where the finger has just bought one.
+    if (card_) UIBase::holdWhileAppearing(*card_);
     removeAnimation();
     drawnRow_ = drawRow(weight);
     const Offer* offer = findOffer(drawnRow_);

@@ -8,6 +8,7 @@ namespace lanehold {
 class BitmapLabel;
 class ColorLayer;
 class MemberBinding;
+class Node;
 class SkeletonWrapper;
 class Sprite;
 class UpgradeLine;
@@ -36,6 +37,7 @@ private:
     static int drawRow(Weight weight);
     void showAnimation(const UpgradeLine& line, Vec2 offset);
 
+    Node* card_ = nullptr;
     BitmapLabel* nameLabel_ = nullptr;
     BitmapLabel* descriptionLabel_ = nullptr;
     BitmapLabel* priceLabel_ = nullptr;

@@ -67,7 +67,7 @@ LayoutHandler PauseLayer::resolveMenuHandler(std::string_view name) {
 void PauseLayer::setShow(bool show) {
     if (!show) {
         offer_.removeAnimation();
-        playAnimation("close");
+        playClosing("close");
         getAnimManager()->setCompletionCallback(PauseLayerAnimCallback::onAnimCloseComplete);
         return;
     }
@@ -75,7 +75,7 @@ void PauseLayer::setShow(bool show) {
     initEffectMusic();
     initShow();
     setLabel();
-    playAnimation("show");
+    playAppearing("show");
     getAnimManager()->setCompletionCallback({});
     setVisible(true);
 }

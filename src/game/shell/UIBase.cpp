@@ -2,8 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/input/SightGate.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/Timeline.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/scene/Director.h"
 #include "game/core/Translation.h"
 #include "game/core/UISoundEffect.h"
 #include "game/shell/Switches.h"
@@ -11,6 +14,20 @@
 
 namespace lanehold {
 namespace {
+
+constexpr const char* kStandsWhole = "standsWhole";
+
+/// Seconds from its start to the moment the timeline shows its screen whole.
+double wholeAfter(const Timeline& timeline) {
+    for (const Timeline::Call& call : timeline.calls) {
+        if (call.name == kStandsWhole) return call.time;
+    }
+    return timeline.length;
+}
+
+SightGate& sightGate() {
+    return Director::shared().sightGate();
+}
 
 /// Done as the library loads, because several screens are read by a reader of their own.
 [[maybe_unused]] const bool layoutsAreTranslated = (LayoutReader::setTranslator(localText), true);
@@ -25,6 +42,27 @@ void CallbackForUIEvent::onUIEvent() const {
 
 void UIBase::playAnimation(const std::string& name) {
     if (animManager_) animManager_->run(name);
+}
+
+void UIBase::playAppearing(const std::string& name) {
+    holdWhileAppearing(*this, standsWholeAfter(name));
+    playAnimation(name);
+}
+
+double UIBase::standsWholeAfter(const std::string& timelineName) const {
+    const Timeline* timeline = animManager_ ? animManager_->find(timelineName) : nullptr;
+    return timeline ? wholeAfter(*timeline) : 0;
+}
+
+void UIBase::playClosing(const std::string& name) {
+    const Timeline* timeline = animManager_ ? animManager_->find(name) : nullptr;
+    // Once it has gone, the screen is hidden and the hold no longer counts.
+    sightGate().hold(*this, (timeline ? timeline->length : 0) + SightGate::kReactionSeconds);
+    playAnimation(name);
+}
+
+void UIBase::holdWhileAppearing(Node& node, double standsWholeAfter) {
+    sightGate().hold(node, standsWholeAfter + SightGate::kReactionSeconds);
 }
 
 Action* UIBase::resolveTimelineCallback(const char* name) {

@@ -45,6 +45,17 @@ public:
     void setAnimManager(TimelineManager* manager) { animManager_ = manager; }
     /// Does nothing without a timeline manager.
     void playAnimation(const std::string& name);
+    /// Plays a timeline that brings the screen into sight. Until the screen stands whole (at the timeline's call
+    /// "standsWhole", or else at its end) and a person has had the time to see it, it takes no touch and no key acts:
+    /// a finger busy with what lay there before must not press what appears under it.
+    void playAppearing(const std::string& name);
+    /// Plays a timeline that takes the screen away: meanwhile it takes no touch and no key acts.
+    void playClosing(const std::string& name);
+    /// As `playAppearing`, for a screen or a part of one that comes into sight by other means and stands whole after
+    /// so many seconds.
+    static void holdWhileAppearing(Node& node, double standsWholeAfter = 0);
+    /// Seconds from the start of that timeline to the moment it shows the screen whole; 0 for none.
+    double standsWholeAfter(const std::string& timelineName) const;
 
     /// Answers the keys named "sound:NAME".
     Action* resolveTimelineCallback(const char* name) override;

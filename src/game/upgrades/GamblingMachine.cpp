@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Menu.h"
@@ -91,7 +92,7 @@ bool GamblingMachine::bindMember(const MemberBinding& member) {
            member.to("m_pLeftTopBlock", covers_[0]) || member.to("m_pRightTopBlock", covers_[1]) ||
            member.to("m_pMiddleTopBlock", covers_[2]) || member.to("m_pLeftDownBlock", covers_[3]) ||
            member.to("m_pRightDownBlock", covers_[4]) || member.to("m_pMiddleDownBlock", covers_[5]) ||
-           member.to("buttons", buttons_) || member.to("frameNode", frame_) ||
+           member.to("buttons", buttons_) || member.to("closeButton", closeButton_) || member.to("frameNode", frame_) ||
            member.to("yellowLeftFrame", leftPointer_) || member.to("yellowRightFrame", rightPointer_);
 }
 
@@ -112,6 +113,8 @@ void GamblingMachine::initTable() {
     for (Reel& reel : reels_) {
         if (reel.place) reel.table = buildReel(*reel.place);
     }
+    // Closing costs nothing and gives up nothing that was paid for, so it needs no look first.
+    if (closeButton_) Director::shared().sightGate().letThrough(*closeButton_);
 }
 
 TableView* GamblingMachine::buildReel(Sprite& place) {
@@ -147,8 +150,8 @@ void GamblingMachine::setShow(bool show) {
         return;
     }
     setVisible(true);
-    playAnimation(kAppearing);
-    holdButtonsWhileAppearing();
+    letGoOfButtons();
+    playAppearing(kAppearing);
     setAtRest();
     armed_ = true;
     elapsed_ = 0;
@@ -163,19 +166,6 @@ void GamblingMachine::setAtRest() {
         reels_[reel].table->reloadData();
         if (resultCount() > 0) reels_[reel].stopAt((1 + kRestingStep * static_cast<int>(reel)) % resultCount());
     }
-}
-
-// A touch that began earlier, even one still held, belongs to the battle or to the machine's backdrop.
-void GamblingMachine::holdButtonsWhileAppearing() {
-    TimelineManager* timelines = getAnimManager();
-    const bool appears = timelines && timelines->runningName() == kAppearing;
-    letGoOfButtons();
-    if (buttons_) buttons_->setEnabled(!appears);
-    if (!appears) return;
-    timelines->setCompletionCallback([this] {
-        if (buttons_) buttons_->setEnabled(true);
-        getAnimManager()->setCompletionCallback({});
-    });
 }
 
 // A finger still down on a button, when the back key closes the machine, must not press it unseen.

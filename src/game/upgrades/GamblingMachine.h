@@ -17,8 +17,8 @@ class Sprite;
 /// The slot machine that a chest opens: one paid spin of three reels of soldiers, which then walk into the battle.
 /// With N soldier types, result i stands for type i mod N at level i / N + 1. The machine lets the battle go on through
 /// `LevelScene::resumeFromGbm`. A spin goes on, and pays out, when the player closes the machine over it.
-/// A chest opens it by itself, under a finger that may be busy with the battle: its buttons take only a touch that
-/// begins once it has wholly appeared.
+/// A chest opens it by itself, under a finger that may be busy with the battle: only its close button takes a touch
+/// before a person could have seen it.
 class GamblingMachine : public UIBase, public UISoundEffect, public TableViewDataSource {
 public:
     static constexpr int kReelCount = 3;
@@ -66,7 +66,6 @@ private:
 
     TableView* buildReel(Sprite& place);
     void setAtRest();
-    void holdButtonsWhileAppearing();
     void letGoOfButtons();
     void onClickStart();
     void tickShake(float dt);
@@ -78,6 +77,7 @@ private:
     std::array<Reel, kReelCount> reels_;
     std::array<ObjRef<Sprite>, 6> covers_;
     ObjRef<Menu> buttons_;
+    ObjRef<Node> closeButton_;
     ObjRef<Node> frame_;
     ObjRef<Sprite> leftPointer_;
     ObjRef<Sprite> rightPointer_;

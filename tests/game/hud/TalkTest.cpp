@@ -24,6 +24,8 @@ constexpr Vec2 kAnywhere{480, 300};
 /// How far the camera can go on the test lane, and how far it pans in a frame.
 constexpr float kLaneTravel = 960;
 constexpr float kPanStep = 32;
+/// From the moment the box comes up until a person could have seen it, it takes no tap.
+constexpr float kSeenSeconds = 0.85f;
 
 class Talk : public BattleTest {
 protected:
@@ -75,6 +77,10 @@ TEST_F(Talk, ABatchTalkWaitsForThePanTypesItsLinesAndResumesTheBattle) {
     EXPECT_NEAR(road().getPositionX(), -kLaneTravel, kPanStep);
     EXPECT_TRUE(talk.getTalkLabel()->isVisible());
     tap(kAnywhere);
+    EXPECT_EQ(talk.getLineIndex(), 0) << "a tap as the box comes up";
+    run(kSeenSeconds);
+    tap(kAnywhere);
+    EXPECT_EQ(talk.getLineIndex(), 1);
     EXPECT_EQ(letters(talk), "..........");
     run(0.3f);
     EXPECT_EQ(letters(talk), "wwwww.....");
@@ -99,7 +105,7 @@ TEST_F(Talk, OnlyAWholeColourOnARangeInsideTheLineHighlights) {
     start();
     levelScene().setTalkShow(true, "talk.csv");
     for (const auto& [cells, marks] : cases) {
-        run(0.7f);
+        run(kSeenSeconds);
         EXPECT_EQ(letters(screen<TalkLayer>()), marks) << cells;
         tap(kAnywhere);
     }

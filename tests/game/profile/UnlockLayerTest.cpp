@@ -54,6 +54,9 @@ TEST_F(UnlockLayerTest, HoldsEveryTouchFromItsShowUntilItsCloseHasPlayed) {
         EXPECT_EQ(static_cast<BitmapLabel*>(popup->getChildByTag(kContent))->getString(), "content");
 
         tap({100, 100});
+        EXPECT_TRUE(popup->isVisible()) << "OK before it could be seen";
+        run(1);
+        tap({100, 100});
         tap({400, 400});
         EXPECT_EQ(underlay->touches, touchesWhileHidden);
         run(0.6f);

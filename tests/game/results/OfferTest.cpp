@@ -58,6 +58,8 @@ TEST_F(Offer, IsDrawnByTheWeightsOfTheOccasion) {
     EXPECT_EQ(draws["stump"], 0);
     EXPECT_EQ(draws["sprout"] + draws["slinger"], 400);
 
+    // The last offer drawn has just come up.
+    pilot.run(1);
     pilot.back();
     ASSERT_TRUE(lose());
     EXPECT_TRUE(offers(result(), "stump"));

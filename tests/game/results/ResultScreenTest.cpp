@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ResultsTest.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressTimer.h"
@@ -146,7 +147,16 @@ TEST_P(LeavingTheResult, EarlyLosesNoUnlockAndLeavesTheLobbyFree) {
     ASSERT_NO_FATAL_FAILURE(winWithManyUnlocks());
     const int gems = scene().getDiamond();
     pilot.run(GetParam());
+    const SightGate& gate = Director::shared().sightGate();
+    const bool tooSoon = gate.holdsAny();
     pilot.back();
+    if (tooSoon) {
+        // The card or an announcement was still coming up: the key was not meant for it.
+        pilot.run(0.1f);
+        EXPECT_EQ(scene().getSceneState(), SceneState::Result);
+        ASSERT_TRUE(pilot.runUntil([&] { return !gate.holdsAny(); }, kSettleSeconds));
+        pilot.back();
+    }
     ASSERT_TRUE(waitForCurtain(pilot));
     pilot.run(kSettleSeconds);
 

@@ -39,9 +39,10 @@ protected:
         return standBy() && !data().isLevelWin();
     }
 
+    /// Until it has opened and a person could have seen it, it takes neither a tap nor the key.
     bool openPause() {
         const bool pressed = press("onPauseUp");
-        pilot.run(0.5f);
+        pilot.run(1);
         return pressed && pause()->isVisible();
     }
 

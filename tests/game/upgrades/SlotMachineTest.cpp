@@ -31,8 +31,8 @@ using Results = std::array<int, 3>;
 class SlotMachine : public SpendingTest {
 protected:
     static constexpr float kSpinSeconds = 6.1f;
-    /// Longer than the machine takes to appear, before which it takes no tap.
-    static constexpr float kAppearingSeconds = 0.5f;
+    /// Longer than the machine takes to appear and a person to see it, before which it takes no tap.
+    static constexpr float kAppearingSeconds = 1;
     /// From the reels' stop until the last of nine has walked in.
     static constexpr float kPayOutSeconds = 8;
 
