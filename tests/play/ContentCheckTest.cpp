@@ -99,6 +99,8 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsReportedByFileAndRow) {
          "ccb/Barrack.ccbi:0: no glyph for \"\xC2\xA7\""},
         {"battleResource/dropsSap.csv", 3, "sap.png,+10", "sap.png,+10\xC2\xA7",
          "battleResource/dropsSap.csv:3: description: no glyph in fonts/num03.fnt"},
+        {"level/diamoendProductConfig.csv", 3, ",+5", ",+5 gems",
+         "level/diamoendProductConfig.csv:3: description: no glyph in fonts/num03.fnt"},
         {"sound/SND_UI.csv", 3, "click_01.{2}", "click_02.{2}", "sound/SND_UI.csv:3: no sound file"},
         {"bullets/bullet.csv", 3, "bullets/thorn_arrow.json", "bullets/thorn_bolt.json",
          "bullets/bullet.csv:3: json: no skeleton bullets/thorn_bolt.json"},

@@ -132,6 +132,8 @@ const Column kTalks[] = {{"content", Link::Text},     {"leftPer", Link::Picture}
                          {"bubble", Link::Picture},   {"leftClr", Link::Filled},    {"fontClr", Link::Filled}};
 const Column kDrops[] = {{"imagePath", Link::Picture}, {"bulletName", Link::Bullet}, {"description", Link::LaneText}};
 const Column kCollections[] = {{"imagePath", Link::Picture}};
+// A gem drop shows its description on the lane, as the other drops do.
+const Column kGemDrops[] = {{"description", Link::LaneText}};
 
 bool isZero(const std::string& cell) {
     return cell.empty() || cell.find_first_not_of("0.") == std::string::npos;
@@ -220,6 +222,7 @@ void ContentCheck::checkTables() {
     checkTable("level/action.csv", kActions);
     checkTable("level/presetMonster.csv", kPresets);
     checkTable("level/diamoendCommonConfig.csv", kGemLook);
+    checkTable("level/diamoendProductConfig.csv", kGemDrops);
     checkTable("level/promotion.csv", kOffers);
     checkTable("level/levelInfo.csv", kChapters);
     checkTable("unlock/unlockCondition.csv", kDescribed);

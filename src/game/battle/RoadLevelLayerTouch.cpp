@@ -200,12 +200,10 @@ void RoadLevelLayer::tapBuildSpot(Vec2 location) {
     Vec2 spotPosition;
     std::string spotID;
     if (!road_->isTouchFoundation(location, spotPosition, spotID)) return;
-    if (isOnFightBeforeSpot(road_->convertToNodeSpace(location), road_->convertToNodeSpace(spotPosition))) {
-        logLine("a fight stands before the spot");
-        return;
-    }
     if (road_->isFoundationBuildTrap(spotID)) {
         logLine("foundation build trap");
+    } else if (isOnFightBeforeSpot(road_->convertToNodeSpace(location), road_->convertToNodeSpace(spotPosition))) {
+        logLine("a fight stands before the spot");
     } else if (ring_) {
         ringSpot_ = road_->convertToNodeSpace(spotPosition);
         ring_->setPosition(convertToNodeSpace(spotPosition));
