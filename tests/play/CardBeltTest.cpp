@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Director.h"
@@ -69,6 +71,26 @@ TEST_F(CardBelt, SixCardsQueueAndTheOneUnderTheLiftedFingerIsDeployed) {
     for (const float x : {150.0f, 100.0f, 100.0f}) {
         pilot.run(1);
         EXPECT_NEAR(worldPositionOf(third).x, firstPlaceX() + x, 3);
+    }
+}
+
+// A card's level stands on a badge: under the figure, over the card, never in front of the unit's picture.
+TEST_F(CardBelt, EachCardsLevelStandsOnABadge) {
+    for (std::size_t place = 0; place < TransmitBelt::kCapacity; ++place) {
+        SCOPED_TRACE(place);
+        const std::vector<Node*> badges = sight::pictures(*card(place), "InGame.pkg/slotLevel");
+        ASSERT_EQ(badges.size(), 1u);
+        const Node* figure = card(place)->getChildByTag(2);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(boxOf(*badges[0]).contains(sight::middle(*figure))) << boxOf(*badges[0]);
+
+        const auto& pieces = card(place)->getChildren();
+        const auto drawnAt = [&](const Node* piece) {
+            return std::pair{piece->getZOrder(), std::ranges::find(pieces, piece) - pieces.begin()};
+        };
+        EXPECT_LT(drawnAt(card(place)->getChildByTag(1)), drawnAt(badges[0]));
+        EXPECT_LT(drawnAt(badges[0]), drawnAt(figure));
+        EXPECT_LT(badges[0]->getZOrder(), card(place)->getChildByTag(3)->getZOrder());
     }
 }
 

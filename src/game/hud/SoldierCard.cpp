@@ -4,13 +4,19 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
+#include "game/core/ResourceManager.h"
 #include "game/hud/UnitCard.h"
 
 namespace lanehold {
 namespace {
 
 /// The z-order and the tag of each piece.
-enum Piece : int { kBackground = 1, kLevel = 2, kIcon = 3 };
+enum Piece : int { kBackground = 1, kLevel = 2, kIcon = 3, kBadge = 4 };
+
+/// The summon slots' level tab, so that a card's level reads as a badge and not as a stray figure.
+constexpr const char* kBadgePicture = "texture/InGame.pkg/slotLevel.png";
+/// Where the tab's centre lies from the card's top-left corner: under the figure.
+constexpr Vec2 kBadgeCentre{12, -15};
 
 }  // namespace
 
@@ -18,6 +24,11 @@ void SoldierCard::initData() {
     Sprite* background = unitCard::createBackground();
     addChild(background, kBackground, kBackground);
     const Size half = background->getContentSize() * 0.5f;
+    if (Sprite* badge = ResourceManager::shared()->createSpriteByImagePath(kBadgePicture)) {
+        badge->setPosition(Vec2{-half.width, half.height} + kBadgeCentre);
+        // Beneath the figure: of two pieces at one z-order, the one added first is drawn first.
+        addChild(badge, kLevel, kBadge);
+    }
     levelLabel_ = unitCard::createLevelLabel({-half.width, half.height});
     addChild(levelLabel_, kLevel, kLevel);
 }
