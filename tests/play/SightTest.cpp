@@ -37,7 +37,8 @@ struct Sighting {
     /// Where a finger busy with the battle lands: on this button of it, or else at `place`.
     std::string button = {};
     std::function<Vec2()> place = {};
-    /// Whether the tap, or the back key when `keyActs`, did what it does; checked 0.2 s later, or 1 s for one that goes.
+    /// Whether the tap, or the back key when `keyActs`, did what it does; checked 0.2 s later, or 1 s for one that
+    /// goes.
     std::function<bool()> acted = {};
     bool keyActs = false;
     /// For a screen that is going, which never stands to be seen: moments while it goes.
