@@ -57,6 +57,8 @@ void RoadLevelLayer::tickBuildDely() {
 
 void RoadLevelLayer::payRescueGame() {
     if (!road_) return;
+    // The loss is taken back: the battle goes on, and a quit from now on owes no result.
+    resultOwed_ = false;
     resetPlayerStrongholdHealth();
     hitFlyNearEnemy();
     createHelpMonster();

@@ -90,6 +90,35 @@ TEST_F(BattleFlow, AContinueRepairsTheCampAndBlastsOnlyTheLivingNearIt) {
     EXPECT_EQ(road().getStronghold(TT_Player)->getHealth(), 100);
 }
 
+// A quit settles a decided battle as its result would. A rescue takes the decision back, so a quit after it keeps no
+// more of the battle than a quit in the middle of any battle does.
+TEST_F(BattleFlow, AQuitCountsTheKillsOfALossOnlyWhileNoRescueHasTakenItBack) {
+    start();
+    const int difficulty = PlayerInfo::shared()->battleLevel->levelDifficulty;
+    const auto savedKills = [&] {
+        levelScene().saveBeforeQuit();
+        PlayerInfo saved;
+        saved.loadData();
+        return saved.getKillCarrerNum(difficulty, 3);
+    };
+    const int before = savedKills();
+    BattleLevelDataManager::shared()->getPlayerBattleData()->addKillCarrer(3);
+    const auto lose = [&] {
+        road().getStronghold(TT_Player)->setHealth(-1);
+        step();
+        return battle().bWaitRescue();
+    };
+
+    ASSERT_TRUE(lose());
+    levelScene().rescueGame();
+    run(0.2f);
+    ASSERT_TRUE(battle().isInGame());
+    EXPECT_EQ(savedKills(), before) << "a quit after the rescue";
+
+    ASSERT_TRUE(lose());
+    EXPECT_EQ(savedKills(), before + 1) << "a quit while the loss stands";
+}
+
 TEST_F(BattleFlow, SlotPrizesWalkInOneByOneAndDoNotLiftAnotherPause) {
     start();
     levelScene().pauseGame();
