@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/NonCopyable.h"
 
 /// What every program that runs the game needs of its process.
 namespace lanehold {
@@ -35,12 +36,10 @@ FolderHold holdFolder(const std::string& folder);
 void removeLeftoverTemporaries(const std::string& folder);
 
 /// Keeps standard error quiet while it lives: for libraries that print what the program says better itself.
-class QuietStandardError {
+class QuietStandardError : NonCopyable {
 public:
     QuietStandardError();
     ~QuietStandardError();
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
 
 private:
     int saved_ = -1;

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "engine/base/NonCopyable.h"
+
 namespace lanehold {
 
 /// A fresh, empty folder that goes, with all it holds, when this does.
-class TemporaryFolder {
+class TemporaryFolder : NonCopyable {
 public:
     TemporaryFolder();
     ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     /// Absolute; ends in "/".
     const std::string& path() const { return path_; }
