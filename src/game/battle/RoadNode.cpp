@@ -19,6 +19,8 @@
 #include "game/config/TrapConfig.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SkeletonWrapper.h"
+#include "game/hud/FightCrowd.h"
+#include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterController.h"
@@ -80,6 +82,29 @@ void RoadNode::tick(float now, float dt) {
     oneShots_.removeFinished();
     clearDeadObject();
     updateShadow();
+    settleCrowd(dt);
+}
+
+void RoadNode::settleCrowd(float dt) {
+    // The bars in the order the units are drawn: by z, and in the order they joined the lane where z is equal.
+    std::vector<Monster*> drawn;
+    drawn.reserve(monsters_.size());
+    for (Node* child : getChildren()) {
+        if (auto* unit = dynamic_cast<Monster*>(child); unit && unit->getHaemalStrand()) drawn.push_back(unit);
+    }
+    std::ranges::stable_sort(drawn, {}, &Node::getZOrder);
+    std::vector<HaemalStrand*> bars;
+    bars.reserve(drawn.size());
+    for (Monster* unit : drawn) bars.push_back(unit->getHaemalStrand());
+    fightcrowd::settleLevels(bars, dt);
+
+    const auto& numbers = AutoRemoveManager::shared()->getFloatNums();
+    std::vector<HurtNumNode*> shown;
+    shown.reserve(numbers.size());
+    for (const ObjRef<HurtNumNode>& number : numbers) {
+        if (number->getParent() == this) shown.push_back(number.get());
+    }
+    fightcrowd::settleNumbers(shown, dt);
 }
 
 void RoadNode::clearDeadObject() {

@@ -46,6 +46,8 @@ public:
     void tick(float now, float dt);
     void clearDeadObject();
     void updateShadow();
+    /// Lets the levels and numbers of a crowd read one by one.
+    void settleCrowd(float dt);
 
     /// The unit's team must be set: it is filed in that team's grid.
     void addMonster(Monster* monster);
