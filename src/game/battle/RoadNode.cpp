@@ -4,12 +4,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapLabel.h"
 #include "game/battle/BattleFieldNode.h"
 #include "game/battle/InputCommand.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/combat/AutoRemoveManager.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/DropOutGoods.h"
+#include "game/combat/DropOutGoodsLayer.h"
 #include "game/combat/StrongPoint.h"
 #include "game/combat/Trap.h"
 #include "game/combat/TrapController.h"
@@ -87,24 +89,29 @@ void RoadNode::tick(float now, float dt) {
 
 void RoadNode::settleCrowd(float dt) {
     // The bars in the order the units are drawn: by z, and in the order they joined the lane where z is equal.
-    std::vector<Monster*> drawn;
-    drawn.reserve(monsters_.size());
+    crowdUnits_.clear();
+    int joined = 0;
     for (Node* child : getChildren()) {
-        if (auto* unit = dynamic_cast<Monster*>(child); unit && unit->getHaemalStrand()) drawn.push_back(unit);
+        if (auto* unit = dynamic_cast<Monster*>(child); unit && unit->getHaemalStrand()) {
+            crowdUnits_.push_back({unit->getZOrder(), joined++, unit->getHaemalStrand()});
+        }
     }
-    std::ranges::stable_sort(drawn, {}, &Node::getZOrder);
-    std::vector<HaemalStrand*> bars;
-    bars.reserve(drawn.size());
-    for (Monster* unit : drawn) bars.push_back(unit->getHaemalStrand());
-    fightcrowd::settleLevels(bars, dt);
+    std::ranges::sort(crowdUnits_, {}, [](const CrowdUnit& unit) { return std::pair{unit.z, unit.joined}; });
+    crowdBars_.clear();
+    for (const CrowdUnit& unit : crowdUnits_) crowdBars_.push_back(unit.bar);
+    crowd_.settleLevels(crowdBars_, dt);
 
-    const auto& numbers = AutoRemoveManager::shared()->getFloatNums();
-    std::vector<HurtNumNode*> shown;
-    shown.reserve(numbers.size());
-    for (const ObjRef<HurtNumNode>& number : numbers) {
-        if (number->getParent() == this) shown.push_back(number.get());
+    crowdNumbers_.clear();
+    for (const ObjRef<HurtNumNode>& number : AutoRemoveManager::shared()->getFloatNums()) {
+        if (number->getParent() == this) crowdNumbers_.push_back(number.get());
     }
-    fightcrowd::settleNumbers(shown, dt);
+    crowdPickUps_.clear();
+    if (const DropOutGoodsLayer* drops = DropOutGoodsLayer::shared(); drops && drops->isShown()) {
+        for (const Node* child : drops->getChildren()) {
+            if (dynamic_cast<const BitmapLabel*>(child)) crowdPickUps_.push_back(FightCrowd::inkOf(*child));
+        }
+    }
+    crowd_.settleNumbers(crowdNumbers_, crowdPickUps_, dt);
 }
 
 void RoadNode::clearDeadObject() {

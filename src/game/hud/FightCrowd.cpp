@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/Color.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
 
-namespace lanehold::fightcrowd {
+namespace lanehold {
 namespace {
 
-constexpr std::uint8_t kOpaque = 255;
 /// How far apart two badges of one level must stand, in shares of their height, not to read as one figure.
 constexpr float kLevelGapX = 0.5f;
 constexpr float kLevelGapY = 0.25f;
@@ -27,14 +27,14 @@ bool isEmpty(const Rect& ink) {
 
 /// Moves an opacity toward its goal at the pace that takes it from one end to the other in `kSettleSeconds`.
 std::uint8_t settled(std::uint8_t now, std::uint8_t goal, float dt) {
-    const int step = std::max(1, static_cast<int>(kOpaque * dt / kSettleSeconds));
+    const int step = std::max(1, static_cast<int>(kOpaque * dt / FightCrowd::kSettleSeconds));
     if (now < goal) return static_cast<std::uint8_t>(std::min<int>(goal, now + step));
     return static_cast<std::uint8_t>(std::max<int>(goal, now - step));
 }
 
 }  // namespace
 
-Rect inkOf(const Node& label) {
+Rect FightCrowd::inkOf(const Node& label) {
     float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
     for (const Node* glyph : label.getChildren()) {
         const Rect box = glyph->nodeToWorld().apply(Rect::at({}, glyph->getContentSize()));
@@ -47,42 +47,38 @@ Rect inkOf(const Node& label) {
     return {left, bottom, right - left, top - bottom};
 }
 
-void settleLevels(const std::vector<HaemalStrand*>& backToFront, float dt) {
-    struct Shown {
-        Rect reach;
-        const std::string* level;
-    };
-    std::vector<Shown> shown;
-    shown.reserve(backToFront.size());
+void FightCrowd::settleLevels(std::span<HaemalStrand* const> backToFront, float dt) {
+    shownLevels_.clear();
     for (auto bar = backToFront.rbegin(); bar != backToFront.rend(); ++bar) {
         BitmapLabel* label = (*bar)->getLevelLabel();
         if (!label || label->getString().empty() || !label->isShown()) continue;
         const Rect ink = inkOf(*label);
         if (isEmpty(ink)) continue;
-        const bool covered = std::ranges::any_of(shown, [&](const Shown& front) {
+        const bool covered = std::ranges::any_of(shownLevels_, [&](const ShownLevel& front) {
             return *front.level == label->getString() && front.reach.intersects(ink);
         });
         label->setOpacity(settled(label->getOpacity(), covered ? 0 : kOpaque, dt));
-        if (!covered) shown.push_back({widened(ink, kLevelGapX, kLevelGapY), &label->getString()});
+        if (!covered) shownLevels_.push_back({widened(ink, kLevelGapX, kLevelGapY), &label->getString()});
     }
 }
 
-void settleNumbers(const std::vector<HurtNumNode*>& oldestFirst, float dt) {
-    std::vector<Rect> inks(oldestFirst.size());
+void FightCrowd::settleNumbers(std::span<HurtNumNode* const> oldestFirst, std::span<const Rect> above, float dt) {
+    inks_.assign(oldestFirst.size(), Rect{});
     for (std::size_t index = 0; index < oldestFirst.size(); ++index) {
         const BitmapLabel* label = oldestFirst[index]->getLabel();
-        if (label && label->getOpacity() > 0 && oldestFirst[index]->isShown()) inks[index] = inkOf(*label);
+        if (label && label->getOpacity() > 0 && oldestFirst[index]->isShown()) inks_[index] = inkOf(*label);
     }
     for (std::size_t index = 0; index < oldestFirst.size(); ++index) {
         HurtNumNode* number = oldestFirst[index];
         bool covered = false;
-        if (!isEmpty(inks[index])) {
-            const Rect reach = widened(inks[index], kNumberGap, kNumberGap);
-            covered = std::any_of(inks.begin() + static_cast<std::ptrdiff_t>(index) + 1, inks.end(),
-                                  [&](const Rect& later) { return !isEmpty(later) && later.intersects(reach); });
+        if (!isEmpty(inks_[index])) {
+            const Rect reach = widened(inks_[index], kNumberGap, kNumberGap);
+            const auto meets = [&](const Rect& over) { return !isEmpty(over) && over.intersects(reach); };
+            covered = std::any_of(inks_.begin() + static_cast<std::ptrdiff_t>(index) + 1, inks_.end(), meets) ||
+                      std::ranges::any_of(above, meets);
         }
         number->setOpacity(settled(number->getOpacity(), covered ? kCoveredNumberOpacity : kOpaque, dt));
     }
 }
 
-}  // namespace lanehold::fightcrowd
+}  // namespace lanehold

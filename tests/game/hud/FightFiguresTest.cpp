@@ -35,7 +35,7 @@ protected:
     }
 
     /// What the glyphs of a label cover on the screen, their rims included; empty while it is faded out.
-    static Rect inkOf(const Node& label) { return label.getOpacity() == 0 ? Rect{} : fightcrowd::inkOf(label); }
+    static Rect inkOf(const Node& label) { return label.getOpacity() == 0 ? Rect{} : FightCrowd::inkOf(label); }
 
     static const Node& labelOf(const HurtNumNode& number) { return *number.getChildren().front(); }
 };
@@ -116,7 +116,7 @@ TEST_F(CrowdedFight, OfOneLevelStandingOnOneAnotherOnlyTheFrontBadgeSaysIt) {
     Monster* other = standAt(503, 3);
     Monster* front = standAt(506, 2);
     Monster* far = standAt(900, 2);
-    ASSERT_TRUE(fightcrowd::inkOf(levelOf(back)).intersects(fightcrowd::inkOf(levelOf(front)))) << "the fixture";
+    ASSERT_TRUE(FightCrowd::inkOf(levelOf(back)).intersects(FightCrowd::inkOf(levelOf(front)))) << "the fixture";
 
     run(0.3f);
     EXPECT_EQ(levelOf(back).getOpacity(), 0) << "would read \"22\" with the front one";
@@ -143,20 +143,35 @@ TEST_F(CrowdedFight, ANumberThatALaterOneStandsOnDimsAndTheLaterOneReads) {
     float overlapSince = -1;
     for (float seconds = 0; seconds < 0.9f; seconds += HeadlessPlatform::kFrameTime) {
         step();
-        const Rect earlier = fightcrowd::inkOf(*shown[0]->getLabel()), later = fightcrowd::inkOf(*shown[1]->getLabel());
+        const Rect earlier = FightCrowd::inkOf(*shown[0]->getLabel()), later = FightCrowd::inkOf(*shown[1]->getLabel());
         if (!earlier.intersects(later)) {
             overlapSince = -1;
             continue;
         }
         if (overlapSince < 0) overlapSince = seconds;
         // Given the time to dim, and a frame, as the crowd is weighed before the numbers move on.
-        if (seconds - overlapSince < fightcrowd::kSettleSeconds + HeadlessPlatform::kFrameTime) continue;
+        if (seconds - overlapSince < FightCrowd::kSettleSeconds + HeadlessPlatform::kFrameTime) continue;
         ++overlapping;
-        ASSERT_LE(inkStrength(shown[0]), fightcrowd::kCoveredNumberOpacity) << seconds << " s";
+        ASSERT_LE(inkStrength(shown[0]), FightCrowd::kCoveredNumberOpacity) << seconds << " s";
         ASSERT_EQ(inkStrength(shown[1]), shown[1]->getLabel()->getOpacity()) << seconds << " s";
     }
     EXPECT_GT(overlapping, 10) << "the fixture";
     EXPECT_EQ(shown[2]->getOpacity(), 255) << "a number on its own";
+}
+
+TEST_F(CrowdedFight, ANumberUnderAPickUpsFigureDimsSoThatTheFigureReadsAlone) {
+    DropOutGoodsLayer* drops = add(DropOutGoodsLayer::create());
+    Monster* target = standAt(500, 1);
+    target->getContainer()->addFloatNum(target->getFloatNumPos(), 78, FNT_Damage, true);
+    HurtNumNode* number = numbers().front();
+    run(0.6f);
+    const Rect ink = FightCrowd::inkOf(*number->getLabel());
+    drops->addDescri("+5", {ink.x + ink.width / 2, ink.y + ink.height / 2}, false);
+    run(0.2f);
+
+    ASSERT_TRUE(FightCrowd::inkOf(*drops->getChildren().back()).intersects(FightCrowd::inkOf(*number->getLabel())))
+        << "the fixture";
+    EXPECT_EQ(number->getOpacity(), FightCrowd::kCoveredNumberOpacity);
 }
 
 }  // namespace
