@@ -40,6 +40,14 @@ slow)
         done
     done
     ;;
+patient)
+    # A player who taps once every three seconds wins the first fourteen stages, and earns the stars that open the
+    # first cave on the way and wins it.
+    play --pace 3 --stop-before 15
+    for stage in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 21; do
+        grep -Eq "^ +$stage +[0-9] +won " <<<"$rows" || fail "a hand of one touch in three seconds does not win stage $stage"
+    done
+    ;;
 steady)
     # A player who taps once a second wins every stage, replaying earlier ones for gems where it must.
     play --pace 1

@@ -42,6 +42,10 @@ int starsOf(int stage) {
     return PlayerInfo::shared()->getLevelStarNum(1, stage, LD_Easy);
 }
 
+bool isCaveOpen(int cave) {
+    return findMarker(cave) && findMarker(cave)->isOpened();
+}
+
 /// The latest first, which pay best.
 std::vector<int> stagesWithStarsLeft() {
     std::vector<int> stages;
@@ -138,19 +142,42 @@ Campaign::Campaign(Pilot& pilot, CampaignOptions options, std::FILE* out)
 bool Campaign::play() {
     if (!goToLobby(pilot_)) return false;
     printHeading(out_);
+    std::vector<int> closedCaves;
     for (const int stage : kRoute) {
-        Outcome outcome = stage > kLastFlag ? earnStarsFor(stage) : Outcome::Won;
-        if (outcome == Outcome::Won) {
-            if (!spendGems(stage)) return false;
-            if (stage == options_.stopBefore || (options_.beforeStage && !options_.beforeStage(stage))) return true;
-            outcome = conquer(stage);
+        const Outcome opening = stage > kLastFlag ? earnStarsFor(stage) : Outcome::Won;
+        if (opening == Outcome::Stuck) return false;
+        // A cave that the stars have not opened yet is visited once they do.
+        if (opening == Outcome::Lost) {
+            closedCaves.push_back(stage);
+            continue;
         }
-        if (outcome == Outcome::Stuck) return false;
-        if (outcome == Outcome::Won) ++stagesWon_;
+        const std::optional<Outcome> outcome = enter(stage);
+        if (!outcome) return true;
+        if (*outcome == Outcome::Stuck) return false;
         // A cave bars no road.
-        if (outcome == Outcome::Lost && stage <= kLastFlag) break;
+        if (*outcome == Outcome::Lost && stage <= kLastFlag) break;
+
+        for (auto cave = closedCaves.begin(); cave != closedCaves.end();) {
+            if (!isCaveOpen(*cave)) {
+                ++cave;
+                continue;
+            }
+            const int opened = *cave;
+            cave = closedCaves.erase(cave);
+            const std::optional<Outcome> visit = enter(opened);
+            if (!visit) return true;
+            if (*visit == Outcome::Stuck) return false;
+        }
     }
     return true;
+}
+
+std::optional<Campaign::Outcome> Campaign::enter(int stage) {
+    if (!spendGems(stage)) return Outcome::Stuck;
+    if (stage == options_.stopBefore || (options_.beforeStage && !options_.beforeStage(stage))) return std::nullopt;
+    const Outcome outcome = conquer(stage);
+    if (outcome == Outcome::Won) ++stagesWon_;
+    return outcome;
 }
 
 Campaign::Outcome Campaign::conquer(int stage) {
@@ -168,20 +195,21 @@ Campaign::Outcome Campaign::conquer(int stage) {
 }
 
 Campaign::Outcome Campaign::earnStarsFor(int cave) {
-    const auto isOpen = [cave] { return findMarker(cave) && findMarker(cave)->isOpened(); };
     for (int round = 0; round < kMostTries; ++round) {
         for (const int stage : stagesWithStarsLeft()) {
-            if (isOpen()) return Outcome::Won;
+            if (isCaveOpen(cave)) return Outcome::Won;
             if (!spendGems(stage) || replay(stage) == Outcome::Stuck) return Outcome::Stuck;
         }
     }
-    return isOpen() ? Outcome::Won : Outcome::Lost;
+    return isCaveOpen(cave) ? Outcome::Won : Outcome::Lost;
 }
 
 Campaign::Outcome Campaign::replay(int stage) {
-    const std::optional<BattleReport> report = playBattle(stage, Tactics::forStars(stage));
+    const std::optional<BattleReport> report =
+        playBattle(stage, Tactics::forStars(stage, !lostForStars_.contains(stage)));
     if (!report) return Outcome::Stuck;
     printRow(out_, stage, "replay", *report);
+    if (!report->won) lostForStars_.insert(stage);
     return report->won ? Outcome::Won : Outcome::Lost;
 }
 

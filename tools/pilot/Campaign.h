@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "pilot/BattlePlayer.h"
@@ -28,7 +29,8 @@ struct CampaignOptions {
 };
 
 /// A sensible player's way through every stage, from a new profile at launch. After a loss it replays an earlier stage
-/// for its gems; before a cave, as many as the cave's stars need. It stops at the first stage that it cannot win.
+/// for its gems; before a cave, as many as the cave's stars need. A cave that those leave closed it visits after the
+/// first stage won once it has opened. It stops at the first stage that it cannot win.
 class Campaign {
 public:
     static constexpr int kMostTries = 3;
@@ -44,6 +46,8 @@ public:
 private:
     enum class Outcome { Won, Lost, Stuck };
 
+    /// Spends the gems and plays the stage until it is won or the tries run out; nothing where the options stop.
+    std::optional<Outcome> enter(int stage);
     Outcome conquer(int stage);
     Outcome earnStarsFor(int cave);
     Outcome replay(int stage);
@@ -56,6 +60,8 @@ private:
     std::FILE* out_;
     int stagesWon_ = 0;
     int replays_ = 0;
+    /// Stages lost in a replay for all their stars, which are replayed for those that keep the army whole.
+    std::set<int> lostForStars_;
     unsigned battles_ = 0;
 };
 

@@ -32,6 +32,7 @@
 #include "game/monsters/Monster.h"
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/PlayerInfo.h"
+#include "game/profile/StarEvaluationDataController.h"
 #include "game/upgrades/UpgradeLine.h"
 #include "pilot/Navigation.h"
 #include "pilot/Pilot.h"
@@ -141,11 +142,18 @@ Commander::Commander(Pilot& pilot, Tactics tactics, Watcher watcher)
 void Commander::act() {
     if (!isHandReady()) return;
     readLines();
+    if (isChasing(tactics_.heroStar) && (castHeroSkill() || steerHero())) return;
+    if (isChasing(tactics_.pickUpStar) && !isCampThreatened() && pickUpDrop()) return;
     for (const auto deed :
          {&Commander::emptyFullWell, &Commander::playCard, &Commander::spendSap, &Commander::workBuildings,
           &Commander::castHeroSkill, &Commander::pickUpDrop, &Commander::steerHero, &Commander::followFront}) {
         if ((this->*deed)()) return;
     }
+}
+
+bool Commander::isChasing(int star) {
+    const StarEvaluationDataController& stars = *StarEvaluationDataController::shared();
+    return star != Tactics::kNoStar && stars.getCurProgress(star) < stars.getGoal(star);
 }
 
 // The hand

@@ -44,6 +44,8 @@ private:
         int price = 0;
     };
 
+    /// Whether the star at this place among the stage's three is still short of its goal.
+    static bool isChasing(int star);
     void readLines();
     int countEnemiesNear(float x, float reach) const;
     bool isCampThreatened() const;

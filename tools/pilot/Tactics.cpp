@@ -1,11 +1,13 @@
 #include "pilot/Tactics.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "game/config/ConfigManager.h"
 #include "game/config/GameEndConditionConfig.h"
 #include "game/config/LevelAttributeConfig.h"
+#include "game/config/MonsterConfig.h"
 #include "game/config/StarEvaluationConfig.h"
 #include "game/core/Utility.h"
 #include "pilot/Navigation.h"
@@ -36,7 +38,20 @@ void preferNewest(Names& list, UpgradeTab tab) {
         list, [tab, newest = findLastOwnedRow(tab)](const std::string& name) { return rowOf(tab, name) == newest; });
 }
 
-void bendTowards(Tactics& tactics, const StarEvaluationCondition& star) {
+bool namesHero(const Names& soldiers) {
+    return std::ranges::any_of(soldiers, [](const std::string& name) {
+        const MonsterConfig* row = ConfigManager::shared()->getMonsterConfig(name);
+        return row && row->bUserControl;
+    });
+}
+
+/// The stars that a player meets by leaving something out, which weakens the army.
+bool isRestraint(const StarEvaluationCondition& star) {
+    const StarConditionType kind = star.conditionType;
+    return kind == SCT_SummonsAtMost || kind == SCT_BuildsAtMost || (kind == SCT_ResourceSpent && star.condition2 == 0);
+}
+
+void bendTowards(Tactics& tactics, const StarEvaluationCondition& star, int place) {
     const Names& buildings = star.condition4;
     const Names& soldiers = star.condition5;
     const auto goal = static_cast<std::size_t>(star.goal);
@@ -58,6 +73,13 @@ void bendTowards(Tactics& tactics, const StarEvaluationCondition& star) {
         case SCT_BuildsAtLeast:
             if (!buildings.empty()) tactics.ringBuilds.insert(tactics.ringBuilds.begin(), goal, buildings.front());
             break;
+        case SCT_ResourceCollected:
+            if (star.condition2 != 0) tactics.pickUpStar = place;
+            break;
+        case SCT_Kills:
+        case SCT_Damage:
+            if (namesHero(soldiers)) tactics.heroStar = place;
+            [[fallthrough]];
         default: prefer(tactics.soldiers, soldiers); prefer(tactics.buildings, buildings);
     }
 }
@@ -93,13 +115,15 @@ Tactics Tactics::plain(int stage) {
     return tactics;
 }
 
-Tactics Tactics::forStars(int stage) {
+Tactics Tactics::forStars(int stage, bool withRestraints) {
     Tactics tactics = plain(stage);
     const LevelAttributeItem* row = findStageRow(stage);
     if (!row) return tactics;
 
-    for (const std::string& id : {row->starCondition.first, row->starCondition.second, row->starCondition.third}) {
-        if (const auto* star = ConfigManager::shared()->getStarEvaluationCondition(id)) bendTowards(tactics, *star);
+    const std::array ids{row->starCondition.first, row->starCondition.second, row->starCondition.third};
+    for (int place = 0; place < std::ssize(ids); ++place) {
+        const auto* star = ConfigManager::shared()->getStarEvaluationCondition(ids[place]);
+        if (star && (withRestraints || !isRestraint(*star))) bendTowards(tactics, *star, place);
     }
     return tactics;
 }
