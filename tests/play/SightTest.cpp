@@ -1,7 +1,9 @@
 // Whatever comes up under a finger in play takes no touch and no key that came before a person could have seen it.
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,16 +131,38 @@ protected:
         return place;
     }
 
-    /// Learns where the button stands, then at each moment too soon hits the back key and taps there, and at last,
-    /// once it could be seen, taps and expects it to act.
+    /// The first moment after it began to come up at which the sighting's button lies under `place`: one that moves
+    /// in passes over where it will stand before it stands there. None for a screen that goes or has no button.
+    std::optional<float> passingOver(const Sighting& sighting, Vec2 place) {
+        if (sighting.button.empty() || !sighting.going.empty()) return std::nullopt;
+        Node* screen = sighting.bringUp();
+        const double start = Director::shared().getTime();
+        std::optional<float> passing;
+        pilot.runUntil(
+            [&] {
+                const Button* button = findButton(sighting.button, screen);
+                if (button && button->isShown() && button->containsWorldPoint(place))
+                    passing = static_cast<float>(Director::shared().getTime() - start);
+                return passing.has_value();
+            },
+            kSeen);
+        sighting.undo();
+        return passing;
+    }
+
+    /// Learns where the button stands, then at each moment too soon, the one at which it passes there among them, hits
+    /// the back key and taps there, and at last, once it could be seen, taps and expects it to act.
     void expectUnseenUntouched(const Sighting& sighting) {
         SCOPED_TRACE(sighting.name);
         Node* screen = sighting.bringUp();
         ASSERT_TRUE(screen);
         const Vec2 place = placeOf(sighting, *screen);
         sighting.undo();
-        for (const float after :
-             sighting.going.empty() ? std::vector(kTooSoon.begin(), kTooSoon.end()) : sighting.going) {
+        std::vector<float> moments =
+            sighting.going.empty() ? std::vector(kTooSoon.begin(), kTooSoon.end()) : sighting.going;
+        if (const std::optional<float> passing = passingOver(sighting, place)) moments.push_back(*passing);
+        std::ranges::sort(moments);
+        for (const float after : moments) {
             SCOPED_TRACE(testing::Message() << "tapped " << after << " s after it began to come up or go");
             const int gemsBefore = gems();
             ASSERT_TRUE(sighting.bringUp());
