@@ -4,12 +4,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapLabel.h"
 #include "game/battle/BattleFieldNode.h"
 #include "game/battle/InputCommand.h"
 #include "game/battle/RoadLevelLayer.h"
 #include "game/combat/AutoRemoveManager.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/DropOutGoods.h"
+#include "game/combat/DropOutGoodsLayer.h"
 #include "game/combat/StrongPoint.h"
 #include "game/combat/Trap.h"
 #include "game/combat/TrapController.h"
@@ -19,6 +21,8 @@
 #include "game/config/TrapConfig.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SkeletonWrapper.h"
+#include "game/hud/FightCrowd.h"
+#include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterController.h"
@@ -80,6 +84,34 @@ void RoadNode::tick(float now, float dt) {
     oneShots_.removeFinished();
     clearDeadObject();
     updateShadow();
+    settleCrowd(dt);
+}
+
+void RoadNode::settleCrowd(float dt) {
+    // The bars in the order the units are drawn: by z, and in the order they joined the lane where z is equal.
+    crowdUnits_.clear();
+    int joined = 0;
+    for (Node* child : getChildren()) {
+        if (auto* unit = dynamic_cast<Monster*>(child); unit && unit->getHaemalStrand()) {
+            crowdUnits_.push_back({unit->getZOrder(), joined++, unit->getHaemalStrand()});
+        }
+    }
+    std::ranges::sort(crowdUnits_, {}, [](const CrowdUnit& unit) { return std::pair{unit.z, unit.joined}; });
+    crowdBars_.clear();
+    for (const CrowdUnit& unit : crowdUnits_) crowdBars_.push_back(unit.bar);
+    crowd_.settleLevels(crowdBars_, dt);
+
+    crowdNumbers_.clear();
+    for (const ObjRef<HurtNumNode>& number : AutoRemoveManager::shared()->getFloatNums()) {
+        if (number->getParent() == this) crowdNumbers_.push_back(number.get());
+    }
+    crowdPickUps_.clear();
+    if (const DropOutGoodsLayer* drops = DropOutGoodsLayer::shared(); drops && drops->isShown()) {
+        for (const Node* child : drops->getChildren()) {
+            if (dynamic_cast<const BitmapLabel*>(child)) crowdPickUps_.push_back(FightCrowd::inkOf(*child));
+        }
+    }
+    crowd_.settleNumbers(crowdNumbers_, crowdPickUps_, dt);
 }
 
 void RoadNode::clearDeadObject() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "game/config/TeamType.h"
 #include "game/core/OneShotSkeletons.h"
+#include "game/hud/FightCrowd.h"
 #include "game/monsters/MonsterGrid.h"
 
 namespace lanehold {
@@ -108,6 +109,8 @@ private:
     void takeOffLane(Monster* monster);
     void takeOffLane(Trap* trap);
     void refileMonsterOrder();
+    /// Lets the levels and numbers of a crowd read one by one.
+    void settleCrowd(float dt);
 
     int maxLength_ = kDefaultLength;
     Rect walkRange_;
@@ -127,6 +130,18 @@ private:
     std::vector<ObjRef<Bullet>> bullets_;
     std::map<std::string, ObjRef<StrongPoint>> strongPoints_;
     OneShotSkeletons oneShots_;
+
+    struct CrowdUnit {
+        int z;
+        int joined;
+        HaemalStrand* bar;
+    };
+    FightCrowd crowd_;
+    // Kept from frame to frame, as the crowd's own lists are.
+    std::vector<CrowdUnit> crowdUnits_;
+    std::vector<HaemalStrand*> crowdBars_;
+    std::vector<HurtNumNode*> crowdNumbers_;
+    std::vector<Rect> crowdPickUps_;
 };
 
 }  // namespace lanehold

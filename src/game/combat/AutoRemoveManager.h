@@ -26,6 +26,8 @@ public:
     /// Collects the oldest drop under a lane point, and says whether there was one.
     bool isTouchDropOutGoods(Vec2 point, RoadNode* road, float now);
 
+    /// Oldest first.
+    const std::vector<ObjRef<HurtNumNode>>& getFloatNums() const { return numbers_; }
     const std::vector<ObjRef<DropOutGoods>>& getDropOutGoods() const { return drops_; }
 
 private:

@@ -19,6 +19,8 @@ public:
     void setHaemalValue(int percent);
     int getHaemalValue() const { return percent_; }
     void setLv(int level);
+    /// Null before `createProgress`.
+    BitmapLabel* getLevelLabel() const { return levelLabel_; }
 
 private:
     int percent_ = 100;

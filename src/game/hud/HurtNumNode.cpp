@@ -17,6 +17,8 @@ constexpr float kLabelScale = 0.6f;
 }  // namespace
 
 bool HurtNumNode::init() {
+    // The node's own opacity is how strongly a crowd lets the number show; the label's is its fade.
+    setCascade(true);
     label_ = BitmapLabel::create("0123456789", "fonts/floatNum.fnt");
     if (!label_) return true;
     label_->setScale(kLabelScale);

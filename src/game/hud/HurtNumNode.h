@@ -17,6 +17,8 @@ public:
 
     void setLabelString(const std::string& text, Color3 color);
     void runShowAction(bool driftRight);
+    /// Null when the font could not be read.
+    BitmapLabel* getLabel() const { return label_; }
     bool getWaitToDeleted() const { return waitToDeleted_; }
     void setWaitToDeleted(bool waiting) { waitToDeleted_ = waiting; }
 
