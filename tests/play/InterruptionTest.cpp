@@ -7,6 +7,7 @@
 #include "PlayTest.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
+#include "game/combat/Trap.h"
 #include "game/hud/BuildSelectRing.h"
 #include "game/hud/HUD.h"
 #include "game/hud/InGameTowerIcon.h"
@@ -83,11 +84,26 @@ TEST_F(Interruption, ATalkFreezesTheBattleAndNeitherTheKeyNorTheBackgroundLiftsI
     ASSERT_TRUE(goToLobby(pilot, [] { winStages(kPlainStage - 1); }) && startStage(pilot, kPlainStage));
     const TalkLayer* talk = findScreen<TalkLayer>();
     ASSERT_TRUE(pilot.runUntil([talk] { return talk->isVisible() && talk->acceptsTap(); }, 120));
+    // Once the box could be seen, so that the key is not one dropped as it comes up.
+    ASSERT_TRUE(waitUntilSeen(pilot, *talk));
     pilot.back();
     pilot.goToBackground();
     pilot.comeToForeground();
     EXPECT_FALSE(PauseLayer::shared()->isVisible());
+    EXPECT_EQ(talk->getLineIndex(), 0) << "the key read a line";
     expectFrozenUntil([this] { EXPECT_TRUE(standBy(0)); });
+
+    // Nor does the key end the talk of a loss, before which the result waits.
+    battle().getRoad()->getStronghold(TT_Player)->setHealth(-1);
+    const auto isLossTalkShown = [talk] {
+        return battle().getLevelState() == LS_EndTalk && talk->isVisible() && talk->acceptsTap();
+    };
+    ASSERT_TRUE(pilot.runUntil(isLossTalkShown, 30));
+    ASSERT_TRUE(waitUntilSeen(pilot, *talk));
+    pilot.back();
+    pilot.run(1);
+    EXPECT_TRUE(isLossTalkShown());
+    EXPECT_EQ(talk->getLineIndex(), 0);
 }
 
 TEST_F(Interruption, ATapOnAFreeSpotOpensTheRingButADragFromItNever) {

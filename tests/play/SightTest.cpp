@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayTest.h"
@@ -14,13 +15,22 @@
 #include "game/core/DebugConsole.h"
 #include "game/hud/MonsterBar.h"
 #include "game/hud/TalkLayer.h"
+#include "game/hud/shoudongxuanze.h"
+#include "game/lobby/HelpLayer.h"
+#include "game/lobby/LobbyLayer.h"
+#include "game/lobby/MapMarker.h"
+#include "game/lobby/PushWindowLayer.h"
 #include "game/profile/BattleLevelDataManager.h"
 #include "game/profile/UnlockLayer.h"
 #include "game/results/GameResultLayer.h"
 #include "game/results/PauseLayer.h"
 #include "game/support/Sight.h"
+#include "game/upgrades/FinishCoolDownLayer.h"
 #include "game/upgrades/GamblingMachine.h"
 #include "game/upgrades/LockPayLayer.h"
+#include "game/upgrades/SoldierLvUpLayer.h"
+#include "game/upgrades/UpgradeCooldown.h"
+#include "game/upgrades/UpgradeLine.h"
 
 namespace lanehold {
 namespace {
@@ -336,6 +346,130 @@ TEST_F(Sight, TheChestClosesAtAnyTime) {
         pilot.run(0.1f);
         EXPECT_FALSE(machine().isVisible());
         EXPECT_TRUE(battle().isInGame());
+    }
+}
+
+// The lobby's screens come up under the finger that tapped what opened them, and the choice before a battle comes up
+// over the curtain, where a waiting finger may be tapping.
+TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenSeen) {
+    // A stage with the choice before its battle.
+    constexpr int kStage = 6;
+    ASSERT_TRUE(goToLobby(pilot, [] { winStages(kStage - 1); }));
+    pilot.run(1);
+    profile().diamondNum.setValue(100000);
+    // The scene builds some of them anew, so they are looked up each time.
+    const auto levelUp = [] { return scene().getSoldierLayer(); };
+    const auto finishing = [] { return findScreen<FinishCoolDownLayer>(); };
+    const auto earlyUnlock = [] { return findScreen<LockPayLayer>(); };
+    HelpLayer& help = *findScreen<HelpLayer>();
+    PushWindowLayer& briefing = *PushWindowLayer::shared();
+    shoudongxuanze& choice = *scene().getHs();
+    int lockedRow = -1;
+    for (int row = 0; row < UpgradeLine::rowCount(Tab_Soldiers) && lockedRow < 0; ++row) {
+        if (UpgradeLine::at(Tab_Soldiers, row)->isFirstLevelLocked()) lockedRow = row;
+    }
+    ASSERT_GE(lockedRow, 0) << "no creature is locked yet";
+
+    int gemsBefore = 0;
+    const auto openLevelUp = [&](int tab) {
+        gemsBefore = gems();
+        scene().setSodierLevelUpLayerShow(true, tab);
+        return static_cast<Node*>(levelUp());
+    };
+    const auto spentOrClosed = [&](const Node& screen) { return gems() < gemsBefore || !screen.isVisible(); };
+    const auto putBack = [&] {
+        profile().diamondNum.setValue(gemsBefore);
+        if (earlyUnlock()->isVisible()) scene().setLockPayShow(false, "");
+        if (finishing()->isVisible()) scene().setgFcdLayerShow(false, Tab_Soldiers, nullptr);
+        if (levelUp()->isVisible()) scene().setSodierLevelUpLayerShow(false, Tab_Soldiers);
+    };
+    const auto isLeavingTheLobby = [&] { return scene().isChangingPlace() || !scene().getLobbyLayer()->isVisible(); };
+
+    const std::vector<Sighting> sightings{
+        {.name = "the creatures' level-up",
+         .bringUp = [&] { return openLevelUp(Tab_Soldiers); },
+         .button = "onClickLvUp",
+         .acted = [&] { return spentOrClosed(*levelUp()) || finishing()->isVisible(); },
+         .keyActs = true,
+         .undo = putBack},
+        {.name = "the buildings' level-up",
+         .bringUp = [&] { return openLevelUp(Tab_Buildings); },
+         .button = "onClickLvUp",
+         .acted = [&] { return spentOrClosed(*levelUp()); },
+         .keyActs = true,
+         .undo = putBack},
+        {.name = "the offer to end a cooldown",
+         .bringUp =
+             [&] {
+                 // As the level-up button opens it while a cooldown runs.
+                 upgradeCooldown::start(Tab_Soldiers, 3600);
+                 openLevelUp(Tab_Soldiers);
+                 pilot.run(kSeen);
+                 scene().setFcdPrice(UpgradeLine::at(Tab_Soldiers, 0)->current().price);
+                 scene().setgFcdLayerShow(true, Tab_Soldiers, levelUp());
+                 return static_cast<Node*>(finishing());
+             },
+         .button = "onClickFinish",
+         .acted = [&] { return spentOrClosed(*finishing()); },
+         .keyActs = true,
+         .undo = putBack},
+        {.name = "the early unlock",
+         .bringUp =
+             [&] {
+                 gemsBefore = gems();
+                 scene().reloadLockPayLayer();
+                 scene().setLockPayIndex(lockedRow);
+                 scene().setLockPayType(Tab_Soldiers);
+                 scene().setLockPayShow(true, "soldierLvUp");
+                 return static_cast<Node*>(earlyUnlock());
+             },
+         .button = "onClickLock",
+         .acted = [&] { return spentOrClosed(*earlyUnlock()); },
+         .keyActs = true,
+         .undo = putBack},
+        {.name = "the help",
+         .bringUp =
+             [&] {
+                 scene().setHelpLayerShow(true);
+                 return static_cast<Node*>(&help);
+             },
+         .button = "onClickNext",
+         .acted = [&] { return !help.isVisible() || findButton("onClickPre", &help); },
+         .keyActs = true,
+         .undo = [&] { help.setShow(false); }},
+        {.name = "the briefing, over the flag",
+         .bringUp =
+             [&] {
+                 pilot.tap(tapPointOf(*findMarker(kStage)));
+                 return static_cast<Node*>(&briefing);
+             },
+         .button = "onStartFight",
+         .acted = [&] { return !briefing.isVisible() || briefing.isClosing() || isLeavingTheLobby(); },
+         .keyActs = true,
+         .undo =
+             [&] {
+                 if (briefing.isVisible() && !briefing.isClosing()) {
+                     EXPECT_TRUE(press("onClickX", &briefing));
+                 }
+                 EXPECT_TRUE(pilot.runUntil([&] { return !briefing.isVisible(); }, kSeen));
+             }},
+        // Once seen, "Fight!" has led here.
+        {.name = "the choice before the battle",
+         .bringUp =
+             [&] {
+                 if (choice.isVisible()) {
+                     scene().setHsShow(true);
+                 } else {
+                     EXPECT_TRUE(pilot.runUntil([&] { return choice.isVisible(); }, 10));
+                 }
+                 return static_cast<Node*>(&choice);
+             },
+         .button = "onClickContinue",
+         .acted = [&] { return !choice.isVisible() || sight::timeline(choice) == "tishidonghua"; }},
+    };
+    for (const Sighting& sighting : sightings) {
+        expectUnseenUntouched(sighting);
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -107,7 +107,14 @@ bool tapButton(Pilot& pilot, std::string_view handler, Node* root) {
     return true;
 }
 
+bool waitUntilSeen(Pilot& pilot, const Node& node) {
+    return pilot.runUntil([&node] { return node.isShown() && !Director::shared().sightGate().holds(node); },
+                          kPatienceSeconds);
+}
+
 bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize) {
+    // A person taps a list only once it has been seen.
+    if (!waitUntilSeen(pilot, table)) return false;
     const auto offset = static_cast<float>(index) + 0.5f;
     for (int drags = 0; drags < kMostDrags; ++drags) {
         const Vec2 inList = table.getDirection() == ScrollDirection::Vertical
@@ -174,7 +181,8 @@ bool openBriefing(Pilot& pilot, int stage) {
 
     pilot.tap(tapPointOf(*marker));
     return briefing->isVisible() &&
-           pilot.runUntil([briefing] { return briefing->getAnimManager()->runningName().empty(); }, kPatienceSeconds);
+           pilot.runUntil([briefing] { return briefing->getAnimManager()->runningName().empty(); }, kPatienceSeconds) &&
+           waitUntilSeen(pilot, *briefing);
 }
 
 bool startBriefedStage(Pilot& pilot) {

@@ -43,7 +43,9 @@ Vec2 centreOf(const Node& node);
 Rect boxOf(const Node& node);
 /// Waits a few seconds at most for such a button to stand still on the screen, and taps it.
 bool tapButton(Pilot& pilot, std::string_view handler, Node* root = nullptr);
-/// Drags the table until the cell is in view, and taps it.
+/// Runs until the node is shown and has been in sight long enough to take a touch or a key.
+bool waitUntilSeen(Pilot& pilot, const Node& node);
+/// Once it can be seen, drags the table until the cell is in view, and taps it.
 bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize);
 
 /// Waits until the curtain has opened on the lobby or on a battle.
@@ -59,7 +61,8 @@ const LevelAttributeItem* findStageRow(int stage);
 MapMarker* findMarker(int stage);
 /// The middle of its tap box, in world points.
 Vec2 tapPointOf(const MapMarker& marker);
-/// From the lobby: drags the map until the stage's marker is in view, taps it and waits for the briefing.
+/// From the lobby: drags the map until the stage's marker is in view, taps it and waits until the briefing stands and
+/// can be seen.
 bool openBriefing(Pilot& pilot, int stage);
 /// From the briefing until the curtain has opened on the battle, or on the selection before it.
 bool startBriefedStage(Pilot& pilot);

@@ -1,4 +1,4 @@
--- The Great Clock, the enemy's last camp. It wears the forge's lamps, brows, cogs and flames, so it costs the battle's
+-- The Great Clock, the enemy's last camp. It wears the forge's lamps, brows, cogs, glow and debris, so it costs the battle's
 -- page little more than its case, hands and pendulum. When it falls its hands drop to half past six and it stops.
 local FACE = { -29, -138 }
 local function onDial(part) return { part, pivot = FACE, at = { 0, -232 } } end

@@ -141,6 +141,8 @@ void shoudongxuanze::setShow(bool show) {
         if (side->table) side->table->reloadData();
         updateBtn(*side);
     }
+    // It comes up at once, over the curtain, where a waiting finger may be tapping.
+    holdWhileAppearing(*this);
 }
 
 void shoudongxuanze::lockCallBack() {

@@ -22,7 +22,11 @@ LayoutHandler HelpLayer::resolveMenuHandler(std::string_view name) {
 }
 
 void HelpLayer::setShow(bool show) {
-    if (show) showFirstPage(true);
+    if (show) {
+        showFirstPage(true);
+        // It comes up at once, over the button that opened it.
+        holdWhileAppearing(*this);
+    }
     setVisible(show);
 }
 

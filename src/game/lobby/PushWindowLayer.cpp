@@ -142,13 +142,13 @@ void PushWindowLayer::postLoaded() {
 
 void PushWindowLayer::setShow(bool show) {
     if (!show) {
-        playAnimation("close");
+        playClosing("close");
         getAnimManager()->setCompletionCallback(PushWindowAnimCallback::onAnimCloseComplete);
         return;
     }
     selectTab(LD_Easy);
     initShow();
-    playAnimation("show");
+    playAppearing("show");
     getAnimManager()->setCompletionCallback(PushWindowAnimCallback::onAnimOpenComplete);
     setVisible(true);
 }

@@ -34,6 +34,8 @@ void FinishCoolDownLayer::setShow(bool show, int kind) {
     if (show) {
         initShow(kind);
         updatePrice();
+        // It comes up at once, over the button that opened it.
+        holdWhileAppearing(*this);
         schedule(kPriceTimer, kPriceTickSeconds, [this](float) { updatePrice(); });
     } else {
         unschedule(kPriceTimer);

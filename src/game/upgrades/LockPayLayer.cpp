@@ -56,7 +56,10 @@ LayoutHandler LockPayLayer::resolveMenuHandler(std::string_view name) {
 
 void LockPayLayer::setShow(bool show) {
     setVisible(show);
-    if (show) initShow();
+    if (!show) return;
+    initShow();
+    // It comes up at once, over the cell or the button that opened it.
+    holdWhileAppearing(*this);
 }
 
 void LockPayLayer::initShow() {

@@ -88,7 +88,7 @@ void SoldierLvUpLayer::setShow(bool show, int mode) {
     tipsShown_ = false;
     busy_ = false;
     initShow(mode);
-    playAnimation("show");
+    playAppearing("show");
     schedule(kCooldownTimer, kCooldownTickSeconds, [this](float) { updateCoolDown(); });
     if (list_) list_->reloadData();
 }

@@ -47,8 +47,10 @@ protected:
 
     void open(UpgradeTab tab) {
         press(tab == Tab_Soldiers ? "onClickSoldier" : "onClickArchitecture");
-        pilot.run(0.5f);
+        seeing(screen());
     }
+    /// What came up is looked at before a finger or a key goes to it.
+    void seeing(const Node& shown) { ASSERT_TRUE(waitUntilSeen(pilot, shown)); }
     void tapRow(int row) {
         for (int presses = 0; presses < row && !isInView(row); ++presses) press("onDownArrowClick");
         ASSERT_TRUE(isInView(row));
@@ -253,6 +255,7 @@ TEST_F(LevelUp, TheNextBattleFieldsTheLevelAndAfterItTheFinishDialogChargesWhatI
     setGems(levelPrice);
     press("onClickLvUp");
     ASSERT_TRUE(finishDialog().isVisible());
+    seeing(finishDialog());
     EXPECT_NEAR(shownPrice(), levelPrice + 600 / tables().getPrices(), 2);
     const int exact = shownPrice();
     setGems(exact);
@@ -262,6 +265,7 @@ TEST_F(LevelUp, TheNextBattleFieldsTheLevelAndAfterItTheFinishDialogChargesWhatI
 
     setGems(kPlenty);
     press("onClickLvUp");
+    seeing(finishDialog());
     const int shown = shownPrice();
     pilot.passTime(std::chrono::seconds(60));
     tapFinish();
@@ -360,6 +364,7 @@ TEST_F(LevelUp, BackClosesTheDialogAndThenTheScreenEvenDuringAPurchase) {
     open(Tab_Soldiers);
     press("onClickLvUp");
     ASSERT_TRUE(finishDialog().isVisible());
+    seeing(finishDialog());
     pilot.back();
     EXPECT_TRUE(!finishDialog().isVisible() && screen().isVisible());
     pilot.back();
@@ -387,6 +392,7 @@ public:
     using LevelUp::open;
     using LevelUp::press;
     using LevelUp::screen;
+    using LevelUp::seeing;
     using LevelUp::tapRow;
     using LevelUp::unlockDialog;
 };
@@ -401,15 +407,14 @@ TEST_P(HeldPayingButton, ReleasedAfterTheBackKeyClosedItsScreenSpendsNothing) {
     const HeldPurchase& purchase = GetParam();
     arrive(purchase.stagesWon, kPlenty);
     purchase.reach(*this);
-    pilot.run(0.5f);
     Node& paying = purchase.screen();
+    seeing(paying);
     Node* beneath = purchase.reopensFromTheLobby ? nullptr : &screen();
     const Vec2 button = centreOf(*findButton(purchase.button, &paying));
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "released on the screen opened again" : "released on the screen beneath");
         if (!paying.isVisible()) press(purchase.reopener, beneath);
-        pilot.run(0.5f);
-        ASSERT_TRUE(paying.isVisible());
+        seeing(paying);
         pilot.press(button);
         pilot.run(0.1f);
         pilot.back();
