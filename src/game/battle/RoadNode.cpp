@@ -21,7 +21,9 @@
 #include "game/config/TrapConfig.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SkeletonWrapper.h"
+#include "game/hud/CurProgress.h"
 #include "game/hud/FightCrowd.h"
+#include "game/hud/HUD.h"
 #include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
 #include "game/monsters/Monster.h"
@@ -105,13 +107,17 @@ void RoadNode::settleCrowd(float dt) {
     for (const ObjRef<HurtNumNode>& number : AutoRemoveManager::shared()->getFloatNums()) {
         if (number->getParent() == this) crowdNumbers_.push_back(number.get());
     }
-    crowdPickUps_.clear();
+    crowdAbove_.clear();
     if (const DropOutGoodsLayer* drops = DropOutGoodsLayer::shared(); drops && drops->isShown()) {
         for (const Node* child : drops->getChildren()) {
-            if (dynamic_cast<const BitmapLabel*>(child)) crowdPickUps_.push_back(FightCrowd::inkOf(*child));
+            if (dynamic_cast<const BitmapLabel*>(child)) crowdAbove_.push_back(FightCrowd::inkOf(*child));
         }
     }
-    crowd_.settleNumbers(crowdNumbers_, crowdPickUps_, dt);
+    // The strip along the top and the star counter are drawn over the lane; a number that rises among their
+    // figures would read as one of them.
+    if (const HUD* hud = HUD::shared()) FightCrowd::addFiguresOf(*hud, crowdAbove_);
+    if (const CurProgress* stars = CurProgress::shared()) FightCrowd::addFiguresOf(*stars, crowdAbove_);
+    crowd_.settleNumbers(crowdNumbers_, crowdAbove_, dt);
 }
 
 void RoadNode::clearDeadObject() {

@@ -141,7 +141,8 @@ private:
     std::vector<CrowdUnit> crowdUnits_;
     std::vector<HaemalStrand*> crowdBars_;
     std::vector<HurtNumNode*> crowdNumbers_;
-    std::vector<Rect> crowdPickUps_;
+    /// What is drawn above the lane's numbers: pick-ups' figures, the counters and buttons of the strips.
+    std::vector<Rect> crowdAbove_;
 };
 
 }  // namespace lanehold

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Color.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
@@ -16,6 +17,8 @@ constexpr float kLevelGapX = 0.5f;
 constexpr float kLevelSideBySide = 0.25f;
 /// Numbers that only touch still run together ("-45-77").
 constexpr float kNumberGap = 0.1f;
+/// How far around a counter or a button a number still reads as part of it, in points.
+constexpr float kFigureMargin = 4;
 
 Rect widened(const Rect& ink, float shareX, float shareY) {
     const float dx = ink.height * shareX, dy = ink.height * shareY;
@@ -46,6 +49,20 @@ Rect FightCrowd::inkOf(const Node& label) {
     }
     if (right < left) return {};
     return {left, bottom, right - left, top - bottom};
+}
+
+void FightCrowd::addFiguresOf(const Node& root, std::vector<Rect>& into) {
+    if (!root.isShown()) return;
+    // Only what is drawn counts: a strip's clear backing or a group's frame would cover numbers that stand free.
+    const bool drawn = root.getChildren().empty() || dynamic_cast<const Sprite*>(&root);
+    if (drawn && root.getOpacity() > 0 && root.getContentSize().width > 0 && root.getContentSize().height > 0) {
+        const Rect box = root.nodeToWorld().apply(Rect::at({}, root.getContentSize()));
+        into.push_back({box.x - kFigureMargin, box.y - kFigureMargin, box.width + 2 * kFigureMargin,
+                        box.height + 2 * kFigureMargin});
+    }
+    for (const Node* child : root.getChildren()) {
+        if (child->isVisible()) addFiguresOf(*child, into);
+    }
 }
 
 void FightCrowd::settleLevels(std::span<HaemalStrand* const> backToFront, float dt) {

@@ -26,6 +26,10 @@ public:
     /// What the glyphs of a label cover on the screen, their rims included; empty when it has none.
     static Rect inkOf(const Node& label);
 
+    /// Adds to `into` what each figure shown by `root` or below it covers on the screen, a little widened, so that a
+    /// number drawn beneath a counter or a button of the strips over the lane can step back from it.
+    static void addFiguresOf(const Node& root, std::vector<Rect>& into);
+
     /// `backToFront` lists the bars in the order the lane draws their units. A level that overlaps, or stands close
     /// beside, the same level of a unit drawn in front of it fades out, so that two or more badges of one level never
     /// read as one larger figure ("22", "33"); the front one keeps saying it for the cluster, whose bars still count

@@ -6,6 +6,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "game/battle/RoadNode.h"
 #include "game/combat/DropOutGoodsLayer.h"
+#include "game/hud/CurProgress.h"
 #include "game/hud/FightCrowd.h"
 #include "game/hud/HaemalStrand.h"
 #include "game/hud/HurtNumNode.h"
@@ -178,6 +179,33 @@ TEST_F(CrowdedFight, ANumberUnderAPickUpsFigureDimsSoThatTheFigureReadsAlone) {
     ASSERT_TRUE(FightCrowd::inkOf(*drops->getChildren().back()).intersects(FightCrowd::inkOf(*number->getLabel())))
         << "the fixture";
     EXPECT_EQ(number->getOpacity(), FightCrowd::kCoveredNumberOpacity);
+}
+
+TEST_F(CrowdedFight, ANumberThatRisesUnderTheStarCounterDimsAndOneClearOfItDoesNot) {
+    Monster* under = standAt(500, 1);
+    Monster* clear = standAt(1200, 1);
+    under->getContainer()->addFloatNum(under->getFloatNumPos(), 53, FNT_Damage, true);
+    clear->getContainer()->addFloatNum(clear->getFloatNumPos(), 60, FNT_Damage, true);
+    const std::vector<HurtNumNode*> shown = numbers();
+    ASSERT_EQ(shown.size(), 2u);
+    run(0.4f);
+    // The counter is drawn above the lane, so it is not the crowd's own: only its place on the screen is shared.
+    CurProgress* stars = add(CurProgress::create(), 91);
+    BitmapLabel* count = BitmapLabel::create("0/3", "fonts/num03.fnt");
+    stars->addChild(count);
+    stars->setShow(true);
+    const Rect ink = FightCrowd::inkOf(*shown[0]->getLabel());
+    count->setPosition(stars->convertToNodeSpace({ink.x + ink.width / 2, ink.y + ink.height / 2}));
+    run(0.2f);
+
+    ASSERT_TRUE(FightCrowd::inkOf(*count).intersects(FightCrowd::inkOf(*shown[0]->getLabel()))) << "the fixture";
+    ASSERT_FALSE(FightCrowd::inkOf(*count).intersects(FightCrowd::inkOf(*shown[1]->getLabel()))) << "the fixture";
+    EXPECT_EQ(shown[0]->getOpacity(), FightCrowd::kCoveredNumberOpacity);
+    EXPECT_EQ(shown[1]->getOpacity(), 255);
+
+    stars->setShow(false);
+    run(0.2f);
+    EXPECT_EQ(shown[0]->getOpacity(), 255) << "the counter hidden";
 }
 
 }  // namespace
