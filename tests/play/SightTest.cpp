@@ -55,6 +55,8 @@ struct Sighting {
     bool keyActs = false;
     /// For a screen that is going, which never stands to be seen: moments while it goes.
     std::vector<float> going = {};
+    /// Further moments too soon, for one that takes longer to stand whole.
+    std::vector<float> alsoTooSoon = {};
     /// Once seen, before the tap: answers what came up over it meanwhile.
     std::function<void()> settle = [] {};
     /// Puts back what the tap did, or takes away what came up.
@@ -170,6 +172,7 @@ protected:
         sighting.undo();
         std::vector<float> moments =
             sighting.going.empty() ? std::vector(kTooSoon.begin(), kTooSoon.end()) : sighting.going;
+        moments.insert(moments.end(), sighting.alsoTooSoon.begin(), sighting.alsoTooSoon.end());
         if (const std::optional<float> passing = passingOver(sighting, place)) moments.push_back(*passing);
         std::ranges::sort(moments);
         for (const float after : moments) {
@@ -482,6 +485,8 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
          .button = "onClickSoldier",
          .acted = [&] { return levelUp()->isVisible() || Director::shared().exitStatus().has_value(); },
          .keyActs = true,
+         // The bars slide in as the curtain parts.
+         .alsoTooSoon = {0.85f},
          .undo = putBack},
         {.name = "a flag as the curtain opens on the map",
          .bringUp = backOnTheMap,

@@ -113,7 +113,8 @@ void LobbyLayer::initLabel(bool intro) {
     showUpgradeHints();
     if (!intro) return;
 
-    playAnimation("Intro");
+    // The bars slide in over the map as the curtain parts.
+    playAppearing("Intro");
     // The callback of "close" is still in place, and would draw the curtain again.
     getAnimManager()->setCompletionCallback({});
     playFlagAni(current ? current->getTag() : 0);
@@ -144,7 +145,7 @@ void LobbyLayer::playClose() {
 void LobbyLayer::initTeach(int /*curtainType*/) {
     if (!curFlag_ || curFlag_->getSmallLevel() != 1) return;
 
-    playAnimation("Intro");
+    playAppearing("Intro");
     setCanTouch(LevelScene::shared()->getCouldTouch());
     stopMapAt(*curFlag_);
     LevelScene::shared()->setNewGuideShow(true, backMap_->getWorldPosition(*curFlag_));
