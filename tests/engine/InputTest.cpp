@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/input/SightGate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/EngineTest.h"
@@ -96,6 +97,21 @@ TEST_F(Input, HandlersMayComeAndGoDuringADispatch) {
     step();
     EXPECT_EQ(traceOfTap(), "cvava^");
     EXPECT_EQ(traceOfTap(), "nvn^");
+}
+
+// A stall shows nothing, so it must not use up the time a person is given to see what just came up.
+TEST_F(Input, AStalledFrameCountsNoMoreTowardAHoldThanASlowOne) {
+    Probe* shown = add(probe('a', true));
+    SightGate& gate = Director::shared().sightGate();
+    gate.hold(*shown, 0.84);
+    step(1.5f);
+    EXPECT_EQ(traceOfTap(), "") << "held after a stall of 1.5 s";
+    hitKey(Key::Back);
+    EXPECT_EQ(trace, "") << "keys as well";
+    run(0.65f);
+    EXPECT_EQ(traceOfTap(), "") << "0.75 s of frames after the stall";
+    run(0.1f);
+    EXPECT_EQ(traceOfTap(), "ava^") << "seen for the hold's whole length";
 }
 
 TEST_F(Input, TheBackKeyReachesHiddenLayersButNotRemovedOnes) {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace lanehold {
 
 void SightGate::hold(Node& node, double seconds) {
     release(node);
-    std::erase_if(holds_, [](const Hold& hold) { return hold.until <= now(); });
+    std::erase_if(holds_, [this](const Hold& hold) { return hold.until <= now(); });
     holds_.push_back({&node, now() + seconds});
 }
 
@@ -43,7 +42,7 @@ bool SightGate::letsThrough(const Node& handler, Vec2 location) const {
 }
 
 bool SightGate::holdsAny() const {
-    return std::ranges::any_of(holds_, isInForce);
+    return std::ranges::any_of(holds_, [this](const Hold& hold) { return isInForce(hold); });
 }
 
 double SightGate::heldUntil(const Node& node) const {
@@ -56,11 +55,11 @@ void SightGate::clear() {
     passes_.clear();
 }
 
-double SightGate::now() {
-    return Director::shared().getTime();
+void SightGate::advance(double dt) {
+    clock_ += std::clamp(dt, 0.0, kLongestSeenFrame);
 }
 
-bool SightGate::isInForce(const Hold& hold) {
+bool SightGate::isInForce(const Hold& hold) const {
     return hold.until > now() && hold.node->isRunning() && hold.node->isShown();
 }
 

@@ -19,6 +19,12 @@ public:
     /// again to choose where to tap. Players who had not seen a popup tapped it up to 0.3 s after it stood whole, and a
     /// hand tapping through a talk twice a second taps once more half a second after the talk has gone.
     static constexpr double kReactionSeconds = 0.6;
+    /// The most that one frame counts toward a hold. A frame that came late (a stall while a screen loads its pictures)
+    /// showed nothing meanwhile, so it gives a person no more time to see than a slow frame does.
+    static constexpr double kLongestSeenFrame = 0.1;
+
+    /// Moves the gate's clock on by one frame's step.
+    void advance(double dt);
 
     /// Holds the node and all below it for so many seconds from now, in place of any hold it had.
     void hold(Node& node, double seconds);
@@ -44,12 +50,13 @@ private:
         double until = 0;
     };
 
-    static double now();
+    double now() const { return clock_; }
     /// Whether the hold is running and its node can be seen.
-    static bool isInForce(const Hold& hold);
+    bool isInForce(const Hold& hold) const;
 
     std::vector<Hold> holds_;
     std::vector<ObjRef<Node>> passes_;
+    double clock_ = 0;
 };
 
 }  // namespace lanehold

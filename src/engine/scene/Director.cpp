@@ -53,6 +53,7 @@ void Director::runFrame(float dt) {
         if (std::exchange(timeWasLost_, false)) dt = std::min(dt, static_cast<float>(animationInterval_));
         if (deltaTimeHook_) dt = deltaTimeHook_(dt);
         time_ += dt;
+        sightGate_.advance(dt);
         Scheduler::shared().tick(dt);
         advanceTransition(dt);
         switchScene();

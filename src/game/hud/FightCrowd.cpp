@@ -10,9 +10,10 @@
 namespace lanehold {
 namespace {
 
-/// How far apart two badges of one level must stand, in shares of their height, not to read as one figure.
+/// Two badges of one level side by side read as one figure while the gap between them is under this share of their
+/// height and they share more than twice this share of it in height. Any that overlap do as well.
 constexpr float kLevelGapX = 0.5f;
-constexpr float kLevelGapY = 0.25f;
+constexpr float kLevelSideBySide = 0.25f;
 /// Numbers that only touch still run together ("-45-77").
 constexpr float kNumberGap = 0.1f;
 
@@ -55,10 +56,10 @@ void FightCrowd::settleLevels(std::span<HaemalStrand* const> backToFront, float 
         const Rect ink = inkOf(*label);
         if (isEmpty(ink)) continue;
         const bool covered = std::ranges::any_of(shownLevels_, [&](const ShownLevel& front) {
-            return *front.level == label->getString() && front.reach.intersects(ink);
+            return *front.level == label->getString() && (front.ink.intersects(ink) || front.beside.intersects(ink));
         });
         label->setOpacity(settled(label->getOpacity(), covered ? 0 : kOpaque, dt));
-        if (!covered) shownLevels_.push_back({widened(ink, kLevelGapX, kLevelGapY), &label->getString()});
+        if (!covered) shownLevels_.push_back({ink, widened(ink, kLevelGapX, -kLevelSideBySide), &label->getString()});
     }
 }
 

@@ -26,10 +26,10 @@ public:
     /// What the glyphs of a label cover on the screen, their rims included; empty when it has none.
     static Rect inkOf(const Node& label);
 
-    /// `backToFront` lists the bars in the order the lane draws their units. A level that stands on, or right beside,
-    /// the same level of a unit drawn in front of it fades out, so that two or more badges of one level never read as
-    /// one larger figure ("22", "33"); the front one keeps saying it for the cluster, whose bars still count its units.
-    /// Each level hidden so stands near one that shows. Levels that differ all show.
+    /// `backToFront` lists the bars in the order the lane draws their units. A level that overlaps, or stands close
+    /// beside, the same level of a unit drawn in front of it fades out, so that two or more badges of one level never
+    /// read as one larger figure ("22", "33"); the front one keeps saying it for the cluster, whose bars still count
+    /// its units. Each level hidden so stands near one that shows. Levels that differ all show.
     void settleLevels(std::span<HaemalStrand* const> backToFront, float dt);
 
     /// `oldestFirst` lists the numbers in the air in the order they were shown, which is also the order they are
@@ -40,7 +40,9 @@ public:
 
 private:
     struct ShownLevel {
-        Rect reach;
+        Rect ink;
+        /// Where a level of the same value, side by side with this one, would read as one figure with it.
+        Rect beside;
         const std::string* level;
     };
     std::vector<ShownLevel> shownLevels_;

@@ -110,19 +110,25 @@ protected:
 };
 
 TEST_F(CrowdedFight, OfOneLevelStandingOnOneAnotherOnlyTheFrontBadgeSaysIt) {
-    // Two level-2 units a step apart, a level-3 one in between, and a level-2 one far off. Joining the lane later,
-    // on the same row, draws a unit in front.
+    // Joining the lane later, on the same row, draws a unit in front. A level's digit is about 11 points wide and
+    // 15 high.
     Monster* back = standAt(500, 2);
     Monster* other = standAt(503, 3);
     Monster* front = standAt(506, 2);
-    Monster* far = standAt(900, 2);
+    Monster* left = standAt(900, 2);
+    Monster* right = standAt(915, 2);
+    Monster* low = standAt(1300, 2);
+    Monster* high = spawn(post, TT_Enemy, 1300, 0.24f);
+    high->getHaemalStrand()->setLv(2);
     ASSERT_TRUE(FightCrowd::inkOf(levelOf(back)).intersects(FightCrowd::inkOf(levelOf(front)))) << "the fixture";
+    ASSERT_FALSE(FightCrowd::inkOf(levelOf(left)).intersects(FightCrowd::inkOf(levelOf(right)))) << "the fixture";
+    ASSERT_FALSE(FightCrowd::inkOf(levelOf(low)).intersects(FightCrowd::inkOf(levelOf(high)))) << "the fixture";
 
     run(0.3f);
-    EXPECT_EQ(levelOf(back).getOpacity(), 0) << "would read \"22\" with the front one";
-    EXPECT_EQ(levelOf(front).getOpacity(), 255);
-    EXPECT_EQ(levelOf(other).getOpacity(), 255) << "another level is news";
-    EXPECT_EQ(levelOf(far).getOpacity(), 255);
+    const std::pair<const Monster*, int> shown[] = {{back, 0},    {front, 255}, {other, 255}, {left, 0},
+                                                    {right, 255}, {low, 255},   {high, 255}};
+    for (const auto& [unit, opacity] : shown)
+        EXPECT_EQ(levelOf(unit).getOpacity(), opacity) << unit->getPositionX() << " at " << unit->getWalkHeight();
 
     front->placeOnRow(700);
     run(0.3f);
