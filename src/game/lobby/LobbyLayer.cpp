@@ -113,8 +113,7 @@ void LobbyLayer::initLabel(bool intro) {
     showUpgradeHints();
     if (!intro) return;
 
-    // The bars slide in over the map as the curtain parts.
-    playAppearing("Intro");
+    playAnimation("Intro");
     // The callback of "close" is still in place, and would draw the curtain again.
     getAnimManager()->setCompletionCallback({});
     playFlagAni(current ? current->getTag() : 0);

@@ -94,6 +94,8 @@ void LoadingLayer::finishSwitch(LevelScene* scene) {
     } else if (type_ == LT_ToLobby) {
         scene->setLobbyShow(true);
         scene->setLobbyLabel(true);
+        // The bars slide in over the map as the curtain parts.
+        holdWhileAppearing(*lobby, lobby->standsWholeAfter("Intro"));
         lobby->initTeach(LT_ToLobby);
         lobby->popAdvertisement();
     }
@@ -102,11 +104,10 @@ void LoadingLayer::finishSwitch(LevelScene* scene) {
 void LoadingLayer::holdWhatComesIntoSight(LevelScene& scene, const std::vector<const Node*>& inSight) {
     // A finger still tapping through the curtain, or a key pressed as it parts, was not meant for the map or the
     // battle that it opens on, nor for what comes up with them.
-    const SightGate& gate = Director::shared().sightGate();
-    const double until = Director::shared().getTime() + SightGate::kReactionSeconds;
+    SightGate& gate = Director::shared().sightGate();
     for (const ObjRef<Node>& screen : scene.getChildren()) {
         if (screen.get() == this || std::ranges::find(inSight, screen.get()) != inSight.end()) continue;
-        if (gate.heldUntil(*screen) < until) holdWhileAppearing(*screen);
+        gate.holdAtLeast(*screen, SightGate::kReactionSeconds);
     }
 }
 
