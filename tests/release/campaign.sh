@@ -30,6 +30,8 @@ idle)
 no-upgrades)
     play --no-upgrades
     ! grep -Eq '^ +15 ' <<<"$rows" || fail "stage 15 is reached without upgrades"
+    ! "$pilot" campaign --no-upgrades --stop-before 15 >/dev/null 2>&1 ||
+        fail "a campaign that ends before the stage it was to stop at reports success"
     ;;
 slow)
     # A player who taps once every five seconds wins the first stages at the first try, whatever the seed.

@@ -174,7 +174,8 @@ bool Campaign::play() {
 
 std::optional<Campaign::Outcome> Campaign::enter(int stage) {
     if (!spendGems(stage)) return Outcome::Stuck;
-    if (stage == options_.stopBefore || (options_.beforeStage && !options_.beforeStage(stage))) return std::nullopt;
+    hasStopped_ = stage == options_.stopBefore;
+    if (hasStopped_ || (options_.beforeStage && !options_.beforeStage(stage))) return std::nullopt;
     const Outcome outcome = conquer(stage);
     if (outcome == Outcome::Won) ++stagesWon_;
     return outcome;
@@ -246,7 +247,13 @@ bool runCampaign(const PilotSettings& settings, const CampaignOptions& options, 
         return false;
     }
     printTotals(out, campaign.getStagesWon(), PlayerInfo::shared()->getCollectionStarNum(LD_Easy));
-    const bool isHandicapped = !options.upgrades || !options.onlyType.empty() || options.stopBefore > 0;
+    // Stopping before a stage promises the save of a player about to play it: a way that ends sooner has failed.
+    if (options.stopBefore > 0) {
+        if (sound && !campaign.hasStopped())
+            std::fprintf(stderr, "lanehold-pilot: the campaign ended before stage %d\n", options.stopBefore);
+        return sound && campaign.hasStopped();
+    }
+    const bool isHandicapped = !options.upgrades || !options.onlyType.empty();
     return sound && (isHandicapped || campaign.getStagesWon() == std::ssize(kRoute));
 }
 

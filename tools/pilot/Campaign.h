@@ -42,6 +42,8 @@ public:
     /// False when the game would not go on, which a lost battle is not.
     bool play();
     int getStagesWon() const { return stagesWon_; }
+    /// Whether the way reached the stage that the options stop before, which leaves the save as it was before it.
+    bool hasStopped() const { return hasStopped_; }
 
 private:
     enum class Outcome { Won, Lost, Stuck };
@@ -59,6 +61,7 @@ private:
     CampaignOptions options_;
     std::FILE* out_;
     int stagesWon_ = 0;
+    bool hasStopped_ = false;
     int replays_ = 0;
     /// Stages lost in a replay for all their stars, which are replayed for those that keep the army whole.
     std::set<int> lostForStars_;
