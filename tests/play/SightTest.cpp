@@ -55,6 +55,8 @@ struct Sighting {
     bool keyActs = false;
     /// For a screen that is going, which never stands to be seen: moments while it goes.
     std::vector<float> going = {};
+    /// Further moments too soon, for one that takes longer to stand whole.
+    std::vector<float> alsoTooSoon = {};
     /// Once seen, before the tap: answers what came up over it meanwhile.
     std::function<void()> settle = [] {};
     /// Puts back what the tap did, or takes away what came up.
@@ -170,6 +172,7 @@ protected:
         sighting.undo();
         std::vector<float> moments =
             sighting.going.empty() ? std::vector(kTooSoon.begin(), kTooSoon.end()) : sighting.going;
+        moments.insert(moments.end(), sighting.alsoTooSoon.begin(), sighting.alsoTooSoon.end());
         if (const std::optional<float> passing = passingOver(sighting, place)) moments.push_back(*passing);
         std::ranges::sort(moments);
         for (const float after : moments) {
@@ -349,8 +352,8 @@ TEST_F(Sight, TheChestClosesAtAnyTime) {
     }
 }
 
-// The lobby's screens come up under the finger that tapped what opened them, and the choice before a battle comes up
-// over the curtain, where a waiting finger may be tapping.
+// The lobby's screens come up under the finger that tapped what opened them, the choice before a battle comes up
+// over the curtain, where a waiting finger may be tapping, and the map comes out from under the curtain.
 TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenSeen) {
     // A stage with the choice before its battle.
     constexpr int kStage = 6;
@@ -384,6 +387,22 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
         if (levelUp()->isVisible()) scene().setSodierLevelUpLayerShow(false, Tab_Soldiers);
     };
     const auto isLeavingTheLobby = [&] { return scene().isChangingPlace() || !scene().getLobbyLayer()->isVisible(); };
+    const auto closeBriefing = [&] {
+        if (briefing.isVisible() && !briefing.isClosing()) {
+            EXPECT_TRUE(press("onClickX", &briefing));
+        }
+        EXPECT_TRUE(pilot.runUntil([&] { return !briefing.isVisible(); }, kSeen));
+    };
+    // Into the battle, if not there yet, and back, to the moment the curtain has opened on the map.
+    const auto backOnTheMap = [&] {
+        if (scene().getSceneState() == SceneState::Lobby) {
+            EXPECT_TRUE(startStage(pilot, kStage));
+        }
+        EXPECT_TRUE(standBy(0));
+        scene().leaveForLobby();
+        EXPECT_TRUE(pilot.runUntil([] { return !scene().isChangingPlace(); }, 10));
+        return static_cast<Node*>(scene().getLobbyLayer());
+    };
 
     const std::vector<Sighting> sightings{
         {.name = "the creatures' level-up",
@@ -446,13 +465,7 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
          .button = "onStartFight",
          .acted = [&] { return !briefing.isVisible() || briefing.isClosing() || isLeavingTheLobby(); },
          .keyActs = true,
-         .undo =
-             [&] {
-                 if (briefing.isVisible() && !briefing.isClosing()) {
-                     EXPECT_TRUE(press("onClickX", &briefing));
-                 }
-                 EXPECT_TRUE(pilot.runUntil([&] { return !briefing.isVisible(); }, kSeen));
-             }},
+         .undo = closeBriefing},
         // Once seen, "Fight!" has led here.
         {.name = "the choice before the battle",
          .bringUp =
@@ -466,6 +479,20 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
              },
          .button = "onClickContinue",
          .acted = [&] { return !choice.isVisible() || sight::timeline(choice) == "tishidonghua"; }},
+        // A hand still tapping through the curtain, where the result's "Map" was, or pressing the back key.
+        {.name = "the map as the curtain opens on it",
+         .bringUp = backOnTheMap,
+         .button = "onClickSoldier",
+         .acted = [&] { return levelUp()->isVisible() || Director::shared().exitStatus().has_value(); },
+         .keyActs = true,
+         // The bars slide in as the curtain parts.
+         .alsoTooSoon = {0.85f},
+         .undo = putBack},
+        {.name = "a flag as the curtain opens on the map",
+         .bringUp = backOnTheMap,
+         .place = [] { return tapPointOf(*findMarker(kStage)); },
+         .acted = [&] { return briefing.isVisible(); },
+         .undo = closeBriefing},
     };
     for (const Sighting& sighting : sightings) {
         expectUnseenUntouched(sighting);

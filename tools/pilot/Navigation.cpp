@@ -133,8 +133,16 @@ bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize) {
 }
 
 bool waitForCurtain(Pilot& pilot) {
-    return pilot.runUntil([] { return LevelScene::shared() && !LevelScene::shared()->isChangingPlace(); },
-                          kPatienceSeconds);
+    // A person acts on what the curtain opens on once it has been seen.
+    const auto isSeen = [] {
+        const LevelScene* scene = LevelScene::shared();
+        if (!scene || scene->isChangingPlace()) return false;
+        const SightGate& gate = Director::shared().sightGate();
+        const Node* lobby = scene->getLobbyLayer();
+        const Node* lane = RoadLevelLayer::shared();
+        return !(lobby && gate.holds(*lobby)) && !(lane && gate.holds(*lane));
+    };
+    return pilot.runUntil(isSeen, kPatienceSeconds);
 }
 
 bool goToLobby(Pilot& pilot, const std::function<void()>& prepare) {
@@ -177,7 +185,8 @@ Vec2 tapPointOf(const MapMarker& marker) {
 bool openBriefing(Pilot& pilot, int stage) {
     const MapMarker* marker = findMarker(stage);
     const PushWindowLayer* briefing = PushWindowLayer::shared();
-    if (!marker || !briefing || !bringIntoView(pilot, *marker)) return false;
+    const Node* lobby = LevelScene::shared() ? LevelScene::shared()->getLobbyLayer() : nullptr;
+    if (!marker || !briefing || !lobby || !waitUntilSeen(pilot, *lobby) || !bringIntoView(pilot, *marker)) return false;
 
     pilot.tap(tapPointOf(*marker));
     return briefing->isVisible() &&

@@ -48,7 +48,7 @@ bool waitUntilSeen(Pilot& pilot, const Node& node);
 /// Once it can be seen, drags the table until the cell is in view, and taps it.
 bool tapCell(Pilot& pilot, const TableView& table, int index, Size cellSize);
 
-/// Waits until the curtain has opened on the lobby or on a battle.
+/// Waits until the curtain has opened on the lobby or on a battle and a person could have seen what it opened on.
 bool waitForCurtain(Pilot& pilot);
 /// From launch to the lobby. `prepare` may change the profile after it is loaded and before the lobby shows it.
 bool goToLobby(Pilot& pilot, const std::function<void()>& prepare = {});

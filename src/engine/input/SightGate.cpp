@@ -12,6 +12,10 @@ void SightGate::hold(Node& node, double seconds) {
     holds_.push_back({&node, now() + seconds});
 }
 
+void SightGate::holdAtLeast(Node& node, double seconds) {
+    if (heldUntil(node) < now() + seconds) hold(node, seconds);
+}
+
 void SightGate::release(const Node& node) {
     std::erase_if(holds_, [&](const Hold& hold) { return hold.node.get() == &node; });
 }

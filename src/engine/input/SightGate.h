@@ -28,6 +28,8 @@ public:
 
     /// Holds the node and all below it for so many seconds from now, in place of any hold it had.
     void hold(Node& node, double seconds);
+    /// As `hold`, unless the node is held longer already.
+    void holdAtLeast(Node& node, double seconds);
     void release(const Node& node);
     /// A button that may act at any time, even on a screen that is held: one that only closes what it is on.
     void letThrough(Node& button);

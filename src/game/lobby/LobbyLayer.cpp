@@ -144,7 +144,7 @@ void LobbyLayer::playClose() {
 void LobbyLayer::initTeach(int /*curtainType*/) {
     if (!curFlag_ || curFlag_->getSmallLevel() != 1) return;
 
-    playAnimation("Intro");
+    playAppearing("Intro");
     setCanTouch(LevelScene::shared()->getCouldTouch());
     stopMapAt(*curFlag_);
     LevelScene::shared()->setNewGuideShow(true, backMap_->getWorldPosition(*curFlag_));

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/shell/UIBase.h"
 
 namespace lanehold {
 
 class BitmapLabel;
+class LevelScene;
 
 /// Which switch the loading curtain hides.
 enum LoadingType : int { LT_StartUp = 0, LT_ToBattle = 1, LT_ToLobby = 2 };
 
 /// The curtain that covers the screen while the game switches between lobby and battle. The first half of its
 /// animation calls `callLoading`, the switch is made under cover, and the second half calls `loadingFinish`.
-/// It takes no touches.
+/// It takes no touches; what it opens on takes none that began before a person could have seen it.
 class LoadingLayer : public UIBase {
 public:
     static LoadingLayer* create() { return makeAutoreleased<LoadingLayer>(); }
@@ -32,6 +34,8 @@ private:
     void onLoadBegin();
     void playSecond();
     void loadingFinish();
+    void finishSwitch(LevelScene* scene);
+    void holdWhatComesIntoSight(LevelScene& scene, const std::vector<const Node*>& inSight);
 
     BitmapLabel* textLabel_ = nullptr;
     int type_ = LT_StartUp;
