@@ -386,6 +386,19 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
         if (finishing()->isVisible()) scene().setgFcdLayerShow(false, Tab_Soldiers, nullptr);
         if (levelUp()->isVisible()) scene().setSodierLevelUpLayerShow(false, Tab_Soldiers);
     };
+    // A screen that can spend gems: a tap acts when gems go or the screen closes (or `orElse`), the back key closes it,
+    // and everything is put back.
+    const auto paying = [&](
+                            const char* name, std::function<Node*()> bringUp, const char* button,
+                            std::function<const Node*()> screen, std::function<bool()> orElse = [] { return false; }) {
+        return Sighting{.name = name,
+                        .bringUp = std::move(bringUp),
+                        .button = button,
+                        .acted = [&spentOrClosed, screen = std::move(screen),
+                                  orElse = std::move(orElse)] { return spentOrClosed(*screen()) || orElse(); },
+                        .keyActs = true,
+                        .undo = putBack};
+    };
     const auto isLeavingTheLobby = [&] { return scene().isChangingPlace() || !scene().getLobbyLayer()->isVisible(); };
     const auto closeBriefing = [&] {
         if (briefing.isVisible() && !briefing.isClosing()) {
@@ -405,47 +418,34 @@ TEST_F(Sight, NothingThatComesUpInTheLobbyTakesATouchOrKeyBeforeItCouldHaveBeenS
     };
 
     const std::vector<Sighting> sightings{
-        {.name = "the creatures' level-up",
-         .bringUp = [&] { return openLevelUp(Tab_Soldiers); },
-         .button = "onClickLvUp",
-         .acted = [&] { return spentOrClosed(*levelUp()) || finishing()->isVisible(); },
-         .keyActs = true,
-         .undo = putBack},
-        {.name = "the buildings' level-up",
-         .bringUp = [&] { return openLevelUp(Tab_Buildings); },
-         .button = "onClickLvUp",
-         .acted = [&] { return spentOrClosed(*levelUp()); },
-         .keyActs = true,
-         .undo = putBack},
-        {.name = "the offer to end a cooldown",
-         .bringUp =
-             [&] {
-                 // As the level-up button opens it while a cooldown runs.
-                 upgradeCooldown::start(Tab_Soldiers, 3600);
-                 openLevelUp(Tab_Soldiers);
-                 pilot.run(kSeen);
-                 scene().setFcdPrice(UpgradeLine::at(Tab_Soldiers, 0)->current().price);
-                 scene().setgFcdLayerShow(true, Tab_Soldiers, levelUp());
-                 return static_cast<Node*>(finishing());
-             },
-         .button = "onClickFinish",
-         .acted = [&] { return spentOrClosed(*finishing()); },
-         .keyActs = true,
-         .undo = putBack},
-        {.name = "the early unlock",
-         .bringUp =
-             [&] {
-                 gemsBefore = gems();
-                 scene().reloadLockPayLayer();
-                 scene().setLockPayIndex(lockedRow);
-                 scene().setLockPayType(Tab_Soldiers);
-                 scene().setLockPayShow(true, "soldierLvUp");
-                 return static_cast<Node*>(earlyUnlock());
-             },
-         .button = "onClickLock",
-         .acted = [&] { return spentOrClosed(*earlyUnlock()); },
-         .keyActs = true,
-         .undo = putBack},
+        paying(
+            "the creatures' level-up", [&] { return openLevelUp(Tab_Soldiers); }, "onClickLvUp", levelUp,
+            [&] { return finishing()->isVisible(); }),
+        paying(
+            "the buildings' level-up", [&] { return openLevelUp(Tab_Buildings); }, "onClickLvUp", levelUp),
+        paying(
+            "the offer to end a cooldown",
+            [&] {
+                // As the level-up button opens it while a cooldown runs.
+                upgradeCooldown::start(Tab_Soldiers, 3600);
+                openLevelUp(Tab_Soldiers);
+                pilot.run(kSeen);
+                scene().setFcdPrice(UpgradeLine::at(Tab_Soldiers, 0)->current().price);
+                scene().setgFcdLayerShow(true, Tab_Soldiers, levelUp());
+                return static_cast<Node*>(finishing());
+            },
+            "onClickFinish", finishing),
+        paying(
+            "the early unlock",
+            [&] {
+                gemsBefore = gems();
+                scene().reloadLockPayLayer();
+                scene().setLockPayIndex(lockedRow);
+                scene().setLockPayType(Tab_Soldiers);
+                scene().setLockPayShow(true, "soldierLvUp");
+                return static_cast<Node*>(earlyUnlock());
+            },
+            "onClickLock", earlyUnlock),
         {.name = "the help",
          .bringUp =
              [&] {
